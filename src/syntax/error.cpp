@@ -1,0 +1,42 @@
+#include "syntax/error.hpp"
+
+#include "syntax/literal_build.hpp"
+
+namespace zelto::syntax {
+
+void Error::combine(Error other) {
+    for (auto& m : other.messages) messages.push_back(std::move(m));
+}
+
+TokenStream Error::to_compile_errors() const {
+    TokenStream out;
+    for (const auto& m : messages) {
+        out.push(Punct{':', Spacing::Joint, m.start});
+        out.push(Punct{':', Spacing::Alone, m.start});
+        out.push(Ident{"core", m.start});
+        out.push(Punct{':', Spacing::Joint, m.start});
+        out.push(Punct{':', Spacing::Alone, m.start});
+        out.push(Ident{"compile_error", m.start});
+        out.push(Punct{'!', Spacing::Alone, m.start});
+        Group body;
+        body.delimiter = Delimiter::Brace;
+        body.stream.push(string_literal(m.text, m.end));
+        body.span = body.open = body.close = m.end;
+        out.push(std::move(body));
+    }
+    return out;
+}
+
+Error error_at(Span span, std::string text) {
+    return error_spanning(span, span, std::move(text));
+}
+
+Error error_spanning(Span start, Span end, std::string text) {
+    return Error{{ErrorMessage{std::move(text), start, end}}};
+}
+
+Error error_at_tokens(const TokenStream& tokens, std::string text) {
+    return error_spanning(first_span(tokens), last_span(tokens), std::move(text));
+}
+
+}  // namespace zelto::syntax

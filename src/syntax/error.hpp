@@ -1,0 +1,43 @@
+// Located errors: one or more messages, each spanning a start and an end
+// token, rendered as one compile-error invocation per message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "syntax/token.hpp"
+
+namespace zelto::syntax {
+
+struct ErrorMessage {
+    std::string text;
+    Span start;
+    Span end;
+};
+
+struct Error {
+    std::vector<ErrorMessage> messages;  // never empty
+
+    // Appends every message of `other`, in order, after ours.
+    void combine(Error other);
+
+    // `::core::compile_error! { "text" }` per message: the path at the
+    // start span and the braces at the end span, so the compiler
+    // underlines the whole range.
+    TokenStream to_compile_errors() const;
+};
+
+Error error_at(Span span, std::string text);
+Error error_spanning(Span start, Span end, std::string text);
+// From the first to the last token of a stream; the call site when empty.
+Error error_at_tokens(const TokenStream& tokens, std::string text);
+
+// Any syntax node that renders itself through `to_tokens(node, stream)`.
+template <class Node>
+Error error_at_node(const Node& node, std::string text) {
+    TokenStream tokens;
+    to_tokens(node, tokens);
+    return error_at_tokens(tokens, std::move(text));
+}
+
+}  // namespace zelto::syntax

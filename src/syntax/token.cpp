@@ -1,0 +1,81 @@
+#include "syntax/token.hpp"
+
+namespace zelto::syntax {
+
+void TokenStream::push(TokenTree tree) { trees.push_back(std::move(tree)); }
+
+void TokenStream::append(const TokenStream& other) {
+    trees.insert(trees.end(), other.trees.begin(), other.trees.end());
+}
+
+void TokenStream::append(TokenStream&& other) {
+    if (trees.empty()) {
+        trees = std::move(other.trees);
+        return;
+    }
+    trees.reserve(trees.size() + other.trees.size());
+    for (auto& t : other.trees) trees.push_back(std::move(t));
+}
+
+Span TokenTree::span() const {
+    return std::visit([](const auto& n) { return n.span; }, node);
+}
+
+void TokenTree::set_span(Span span) {
+    std::visit([span](auto& n) { n.span = span; }, node);
+}
+
+namespace {
+
+void print(const TokenStream& stream, std::string& out);
+
+void print_tree(const TokenTree& tree, std::string& out) {
+    if (auto g = tree.group()) {
+        static constexpr const char* open[] = {"(", "{", "[", ""};
+        static constexpr const char* close[] = {")", "}", "]", ""};
+        auto d = static_cast<int>(g->delimiter);
+        out += open[d];
+        print(g->stream, out);
+        out += close[d];
+    } else if (auto i = tree.ident()) {
+        out += i->text;
+    } else if (auto p = tree.punct()) {
+        out += p->ch;
+    } else {
+        out += tree.literal()->text;
+    }
+}
+
+void print(const TokenStream& stream, std::string& out) {
+    bool glue = true;  // no space before the first tree
+    for (const auto& tree : stream.trees) {
+        if (!glue) out += ' ';
+        print_tree(tree, out);
+        auto p = tree.punct();
+        glue = p && p->spacing == Spacing::Joint;
+    }
+}
+
+}  // namespace
+
+std::string TokenStream::to_string() const {
+    std::string out;
+    print(*this, out);
+    return out;
+}
+
+Span first_span(const TokenStream& stream) {
+    if (stream.empty()) return Span::call_site();
+    const auto& t = stream.trees.front();
+    if (auto g = t.group()) return g->open;
+    return t.span();
+}
+
+Span last_span(const TokenStream& stream) {
+    if (stream.empty()) return Span::call_site();
+    const auto& t = stream.trees.back();
+    if (auto g = t.group()) return g->close;
+    return t.span();
+}
+
+}  // namespace zelto::syntax

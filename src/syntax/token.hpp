@@ -1,0 +1,121 @@
+// Token model of Rust source: token trees, streams and span handles.
+//
+// Spans are opaque handles into a table that the host owns (the compiler
+// bridge, or a SourceMap when we lex text ourselves). Handle 0 is the call
+// site. The core never looks inside a span; it only copies handles around.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace zelto::syntax {
+
+struct Span {
+    std::uint32_t id = 0;
+
+    static constexpr Span call_site() { return Span{0}; }
+    bool is_call_site() const { return id == 0; }
+    friend bool operator==(Span, Span) = default;
+};
+
+enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
+enum class Spacing : std::uint8_t { Alone, Joint };
+
+// An identifier or keyword. A raw identifier keeps its "r#" in `text`.
+struct Ident {
+    std::string text;
+    Span span;
+
+    bool is_raw() const { return text.size() > 2 && text[0] == 'r' && text[1] == '#'; }
+    // The name without any "r#" prefix.
+    std::string_view unraw() const {
+        return is_raw() ? std::string_view(text).substr(2) : std::string_view(text);
+    }
+    friend bool operator==(const Ident& a, const Ident& b) { return a.text == b.text; }
+};
+
+struct Punct {
+    char ch = 0;
+    Spacing spacing = Spacing::Alone;
+    Span span;
+};
+
+// A literal kept exactly as its source text, suffix included.
+struct Literal {
+    std::string text;
+    Span span;
+};
+
+struct TokenTree;
+
+// A sequence of token trees. std::vector of an incomplete element type is
+// allowed; TokenTree is complete before any member is instantiated.
+struct TokenStream {
+    std::vector<TokenTree> trees;
+
+    bool empty() const { return trees.empty(); }
+    std::size_t size() const { return trees.size(); }
+    auto begin() const { return trees.begin(); }
+    auto end() const { return trees.end(); }
+
+    void push(TokenTree tree);
+    void append(const TokenStream& other);
+    void append(TokenStream&& other);
+
+    // Rust text; tokens separated so that re-lexing gives the same tokens.
+    std::string to_string() const;
+
+};
+
+struct Group {
+    Delimiter delimiter = Delimiter::None;
+    TokenStream stream;
+    Span span;   // the whole group
+    Span open;   // the opening delimiter
+    Span close;  // the closing delimiter
+};
+
+struct TokenTree {
+    std::variant<Group, Ident, Punct, Literal> node;
+
+    TokenTree(Group g) : node(std::move(g)) {}
+    TokenTree(Ident i) : node(std::move(i)) {}
+    TokenTree(Punct p) : node(p) {}
+    TokenTree(Literal l) : node(std::move(l)) {}
+
+    const Group* group() const { return std::get_if<Group>(&node); }
+    const Ident* ident() const { return std::get_if<Ident>(&node); }
+    const Punct* punct() const { return std::get_if<Punct>(&node); }
+    const Literal* literal() const { return std::get_if<Literal>(&node); }
+    Group* group() { return std::get_if<Group>(&node); }
+
+    // The span of the tree (a group's whole span).
+    Span span() const;
+    void set_span(Span span);
+
+    bool is_punct(char c) const {
+        auto p = punct();
+        return p && p->ch == c;
+    }
+    bool is_ident(std::string_view text) const {
+        auto i = ident();
+        return i && i->text == text;
+    }
+};
+
+// First and last span of a stream at its top level: a group counts by its
+// open and close delimiters. Call site for an empty stream.
+Span first_span(const TokenStream& stream);
+Span last_span(const TokenStream& stream);
+
+// Deepest nesting (of groups, and of syntax nodes) that any part of the
+// system accepts. Input is checked against it where it enters (the bridge's
+// decoder, the lexer, the parser), so every recursive walk over tokens or
+// syntax trees stays within a small, fixed stack depth.
+inline constexpr std::size_t kMaxNesting = 256;
+
+}  // namespace zelto::syntax
