@@ -1,0 +1,28 @@
+// A stop ends the expansion: an internal error, or a state no input may
+// reach. It unwinds to the compiler bridge, which reports a failed derive
+// carrying the message; nothing else catches it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zelto {
+
+struct Stop {
+    std::string message;
+};
+
+[[noreturn]] inline void stop(std::string message) { throw Stop{std::move(message)}; }
+
+// For states that validation rules out.
+[[noreturn]] inline void unreachable(std::string_view reason) {
+    std::string m = "internal error: entered unreachable code";
+    if (!reason.empty()) {
+        m += ": ";
+        m += reason;
+    }
+    stop(std::move(m));
+}
+
+}  // namespace zelto

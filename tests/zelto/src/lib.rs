@@ -1,0 +1,1 @@
+//! Stand-in runtime for testing generated code.

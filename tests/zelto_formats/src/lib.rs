@@ -1,0 +1,1 @@
+//! Test formats over the stand-in runtime.
