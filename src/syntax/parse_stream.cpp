@@ -12,6 +12,13 @@ TokenStream ParseStream::tokens_since(std::size_t from) const {
     return out;
 }
 
+Span ParseStream::prev_span() const {
+    if (pos_ == 0) return Span::call_site();
+    const TokenTree& t = tokens_->trees[pos_ - 1];
+    if (auto g = t.group()) return g->close;
+    return t.span();
+}
+
 bool ParseStream::peek_punct(std::string_view op, std::size_t ahead) const {
     for (std::size_t i = 0; i < op.size(); ++i) {
         auto t = peek(ahead + i);

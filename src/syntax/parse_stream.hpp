@@ -53,6 +53,8 @@ public:
     // `end` locates "unexpected end of input"; for the top level it defaults
     // to the last token.
     explicit ParseStream(const TokenStream& tokens);
+    // A cursor over the contents of a group whose closing delimiter is `end`.
+    ParseStream(const TokenStream& tokens, Span end) : tokens_(&tokens), end_(end), depth_(&root_depth_) {}
     ParseStream(const ParseStream&) = delete;
     ParseStream& operator=(const ParseStream&) = delete;
 
@@ -67,6 +69,9 @@ public:
     const TokenTree* peek(std::size_t ahead = 0) const {
         return pos_ + ahead < tokens_->size() ? &tokens_->trees[pos_ + ahead] : nullptr;
     }
+    // The span of the last tree consumed (a group's closing delimiter); the
+    // call site when nothing was consumed.
+    Span prev_span() const;
     // The next tree, consumed; null at the end.
     const TokenTree* next() { return is_empty() ? nullptr : &tokens_->trees[pos_++]; }
 
