@@ -29,6 +29,11 @@ struct SpannedName {
     }
 };
 
+// The identifier without any leading "r#", at the same location.
+inline syntax::Ident strip_raw_prefix(const syntax::Ident& ident) {
+    return syntax::Ident{std::string(ident.unraw()), ident.span};
+}
+
 // One string literal of the text, at the name's location.
 void to_tokens(const SpannedName& name, syntax::TokenStream& out);
 
