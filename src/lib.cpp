@@ -2,7 +2,29 @@
 
 namespace zelto {
 
-syntax::TokenStream derive_serialize(const syntax::TokenStream&) { return {}; }
-syntax::TokenStream derive_deserialize(const syntax::TokenStream&) { return {}; }
+namespace {
+
+syntax::TokenStream render(syntax::Result<syntax::TokenStream> result) {
+    if (!result) return result.error().to_compile_errors();
+    return std::move(result).value();
+}
+
+}  // namespace
+
+syntax::Result<syntax::TokenStream> expand_serialize(const syntax::TokenStream&) {
+    return syntax::TokenStream{};
+}
+
+syntax::Result<syntax::TokenStream> expand_deserialize(const syntax::TokenStream&) {
+    return syntax::TokenStream{};
+}
+
+syntax::TokenStream derive_serialize(const syntax::TokenStream& input) {
+    return render(expand_serialize(input));
+}
+
+syntax::TokenStream derive_deserialize(const syntax::TokenStream& input) {
+    return render(expand_deserialize(input));
+}
 
 }  // namespace zelto
