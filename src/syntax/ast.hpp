@@ -1,0 +1,796 @@
+// Syntax tree of a type definition: the item a derive receives, with its
+// attributes, generics, types and the expressions they contain.
+//
+// Nodes are plain mutable records that own their children; every node copies
+// deeply. Each node keeps the spans (and spacing) of the tokens it was parsed
+// from, so printing it gives back exactly those tokens. Sum types hold their
+// alternatives in `node` (std::variant), like TokenTree.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "syntax/token.hpp"
+
+namespace zelto::syntax {
+
+// ---------------------------------------------------------------------------
+// Building blocks
+
+// An owning pointer with value semantics: copying copies the pointee. A
+// default Box holds a default T. Only a moved-from Box is empty.
+template <class T>
+class Box {
+public:
+    Box() : ptr_(std::make_unique<T>()) {}
+    Box(T value) : ptr_(std::make_unique<T>(std::move(value))) {}
+    Box(const Box& other) : ptr_(other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr) {}
+    Box(Box&&) noexcept = default;
+    Box& operator=(const Box& other) {
+        if (this != &other) ptr_ = other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr;
+        return *this;
+    }
+    Box& operator=(Box&&) noexcept = default;
+    Box& operator=(T value) {
+        ptr_ = std::make_unique<T>(std::move(value));
+        return *this;
+    }
+
+    T& operator*() { return *ptr_; }
+    const T& operator*() const { return *ptr_; }
+    T* operator->() { return ptr_.get(); }
+    const T* operator->() const { return ptr_.get(); }
+    T* get() { return ptr_.get(); }
+    const T* get() const { return ptr_.get(); }
+
+private:
+    std::unique_ptr<T> ptr_;
+};
+
+// Punctuation of a fixed text (`:`, `::`, `..=`), one span per character.
+// Every character but the last is joint by construction; `spacing` is the
+// last one's. The text itself is implied by where the token sits.
+template <std::size_t N>
+struct Sym {
+    std::array<Span, N> spans{};
+    Spacing spacing = Spacing::Alone;
+
+    Span span() const { return spans[0]; }
+    static Sym at(Span span, Spacing last = Spacing::Alone) {
+        Sym s;
+        s.spans.fill(span);
+        s.spacing = last;
+        return s;
+    }
+};
+
+// Punctuation whose text varies: operators in expressions (`+`, `<<=`, `!`).
+struct Operator {
+    std::vector<Punct> puncts;
+
+    std::string text() const;
+    Span span() const { return puncts.empty() ? Span::call_site() : puncts.front().span; }
+};
+
+// Spans of a delimited group: whole, opening and closing delimiter.
+struct DelimSpan {
+    Span span;
+    Span open;
+    Span close;
+
+    static DelimSpan of(const Group& g) { return {g.span, g.open, g.close}; }
+    static DelimSpan at(Span s) { return {s, s, s}; }
+};
+
+// A separated list that keeps each separator (and a trailing one).
+template <class T, class P>
+struct Punctuated {
+    struct Pair {
+        T value;
+        std::optional<P> punct;
+    };
+    std::vector<Pair> pairs;
+
+    template <class PairIt, class V>
+    struct Iter {
+        PairIt it;
+        V& operator*() const { return it->value; }
+        V* operator->() const { return &it->value; }
+        Iter& operator++() {
+            ++it;
+            return *this;
+        }
+        friend bool operator==(const Iter& a, const Iter& b) { return a.it == b.it; }
+    };
+    using iterator = Iter<typename std::vector<Pair>::iterator, T>;
+    using const_iterator = Iter<typename std::vector<Pair>::const_iterator, const T>;
+
+    iterator begin() { return {pairs.begin()}; }
+    iterator end() { return {pairs.end()}; }
+    const_iterator begin() const { return {pairs.begin()}; }
+    const_iterator end() const { return {pairs.end()}; }
+
+    std::size_t size() const { return pairs.size(); }
+    bool empty() const { return pairs.empty(); }
+    T& operator[](std::size_t i) { return pairs[i].value; }
+    const T& operator[](std::size_t i) const { return pairs[i].value; }
+    T& front() { return pairs.front().value; }
+    const T& front() const { return pairs.front().value; }
+    T& back() { return pairs.back().value; }
+    const T& back() const { return pairs.back().value; }
+    bool trailing_punct() const { return !pairs.empty() && pairs.back().punct.has_value(); }
+
+    // Appends a value; the previous last value gets a default separator
+    // (call-site span) when it had none.
+    void push(T value) {
+        if (!pairs.empty() && !pairs.back().punct) pairs.back().punct = P{};
+        pairs.push_back(Pair{std::move(value), std::nullopt});
+    }
+    // Inserts at `index`; separators are added so the list stays well formed.
+    void insert(std::size_t index, T value) {
+        if (index >= pairs.size()) {
+            push(std::move(value));
+            return;
+        }
+        pairs.insert(pairs.begin() + static_cast<std::ptrdiff_t>(index),
+                     Pair{std::move(value), P{}});
+    }
+    void erase(std::size_t index) {
+        pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+};
+
+// A sum type over `Kinds`; constructible from any of them.
+template <class... Kinds>
+struct OneOf {
+    std::variant<Kinds...> node;
+
+    OneOf() = default;
+    template <class K>
+        requires(std::is_same_v<std::remove_cvref_t<K>, Kinds> || ...)
+    OneOf(K&& kind) : node(std::forward<K>(kind)) {}
+
+    template <class K>
+    K* get_if() {
+        return std::get_if<K>(&node);
+    }
+    template <class K>
+    const K* get_if() const {
+        return std::get_if<K>(&node);
+    }
+    template <class K>
+    bool is() const {
+        return std::holds_alternative<K>(node);
+    }
+};
+
+// `'a`: an apostrophe (always joint) and an identifier. Lifetimes compare
+// and order by their identifier text alone.
+struct Lifetime {
+    Span apostrophe;
+    Ident ident;
+
+    std::string text() const { return "'" + ident.text; }
+    friend bool operator==(const Lifetime& a, const Lifetime& b) { return a.ident.text == b.ident.text; }
+    friend bool operator<(const Lifetime& a, const Lifetime& b) { return a.ident.text < b.ident.text; }
+};
+
+struct Type;
+struct Expr;
+struct Attribute;
+struct GenericArgument;
+struct TypeParamBound;
+
+// ---------------------------------------------------------------------------
+// Paths
+
+// `-> T`. Where a return type may be left out, it is a std::optional.
+struct ReturnType {
+    Sym<2> arrow;
+    Box<Type> ty;
+};
+
+// `<'a, T, N = 3>` after a path segment; `::<...>` with a turbofish.
+struct AngleBracketedArgs {
+    std::optional<Sym<2>> colon2;
+    Sym<1> lt;
+    Punctuated<GenericArgument, Sym<1>> args;  // `,`
+    Sym<1> gt;
+};
+
+// `(A, B) -> C` after a path segment (the function-trait form).
+struct ParenthesizedArgs {
+    DelimSpan paren;
+    Punctuated<Type, Sym<1>> inputs;  // `,`
+    std::optional<ReturnType> output;
+};
+
+struct PathArguments : OneOf<std::monostate, AngleBracketedArgs, ParenthesizedArgs> {
+    using OneOf::OneOf;
+    bool is_none() const { return is<std::monostate>(); }
+};
+
+struct PathSegment {
+    Ident ident;
+    PathArguments arguments;
+};
+
+struct Path {
+    std::optional<Sym<2>> leading_colon;
+    Punctuated<PathSegment, Sym<2>> segments;  // `::`
+};
+
+// The `<T as Trait>` of a qualified path. The first `position` segments of
+// the path belong to the trait; `<T>::x` has position 0 and no `as`. The
+// `::` right after `>` is the path's leading colon when position is 0, else
+// the separator after segment position-1.
+struct QSelf {
+    Sym<1> lt;
+    Box<Type> ty;
+    std::size_t position = 0;
+    std::optional<Ident> as_token;
+    Sym<1> gt;
+};
+
+// A macro invocation `path!(tokens)` in type or expression position.
+struct Macro {
+    Path path;
+    Sym<1> bang;
+    Delimiter delimiter = Delimiter::Parenthesis;
+    DelimSpan delim;
+    TokenStream tokens;
+};
+
+// ---------------------------------------------------------------------------
+// Bounds and the lifetime parameters they introduce
+
+struct LifetimeParam {
+    std::vector<Attribute> attrs;
+    Lifetime lifetime;
+    std::optional<Sym<1>> colon;
+    Punctuated<Lifetime, Sym<1>> bounds;  // `+`
+};
+
+// `for<'a, 'b>`
+struct BoundLifetimes {
+    Ident for_token;
+    Sym<1> lt;
+    Punctuated<LifetimeParam, Sym<1>> lifetimes;  // `,`
+    Sym<1> gt;
+};
+
+// `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`.
+struct TraitBound {
+    std::optional<DelimSpan> paren;
+    std::optional<Sym<1>> question;
+    std::optional<BoundLifetimes> lifetimes;
+    Path path;
+};
+
+// `use<'a, T>`, kept as its tokens.
+struct PreciseCapture {
+    TokenStream tokens;
+};
+
+struct TypeParamBound : OneOf<TraitBound, Lifetime, PreciseCapture> {
+    using OneOf::OneOf;
+};
+
+// ---------------------------------------------------------------------------
+// Types
+
+struct TypePath {
+    std::optional<QSelf> qself;
+    Path path;
+};
+
+struct TypeArray {
+    DelimSpan bracket;
+    Box<Type> elem;
+    Sym<1> semi;
+    Box<Expr> len;
+};
+
+// `extern "C"`
+struct Abi {
+    Ident extern_token;
+    std::optional<Literal> name;
+};
+
+struct BareFnArg {
+    std::vector<Attribute> attrs;
+    std::optional<Ident> name;  // a name or `_`
+    std::optional<Sym<1>> colon;
+    Box<Type> ty;
+};
+
+// `...` at the end of a bare function's inputs.
+struct BareVariadic {
+    std::vector<Attribute> attrs;
+    std::optional<Ident> name;
+    std::optional<Sym<1>> colon;
+    Sym<3> dots;
+    std::optional<Sym<1>> comma;
+};
+
+struct TypeBareFn {
+    std::optional<BoundLifetimes> lifetimes;
+    std::optional<Ident> unsafe_token;
+    std::optional<Abi> abi;
+    Ident fn_token;
+    DelimSpan paren;
+    Punctuated<BareFnArg, Sym<1>> inputs;  // `,`
+    std::optional<BareVariadic> variadic;
+    std::optional<ReturnType> output;
+};
+
+// A type in an invisible group, as macro expansion leaves `$t:ty`.
+struct TypeGroup {
+    DelimSpan group;
+    Box<Type> elem;
+};
+
+struct TypeImplTrait {
+    Ident impl_token;
+    Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
+};
+
+struct TypeTraitObject {
+    std::optional<Ident> dyn_token;
+    Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
+};
+
+struct TypeParen {
+    DelimSpan paren;
+    Box<Type> elem;
+};
+
+struct TypePtr {
+    Sym<1> star;
+    std::optional<Ident> const_token;
+    std::optional<Ident> mut_token;
+    Box<Type> elem;
+};
+
+struct TypeReference {
+    Sym<1> and_token;
+    std::optional<Lifetime> lifetime;
+    std::optional<Ident> mut_token;
+    Box<Type> elem;
+};
+
+struct TypeSlice {
+    DelimSpan bracket;
+    Box<Type> elem;
+};
+
+struct TypeTuple {
+    DelimSpan paren;
+    Punctuated<Type, Sym<1>> elems;  // `,`; a one-element tuple keeps its comma
+};
+
+struct TypeMacro {
+    Macro mac;
+};
+
+struct TypeInfer {
+    Ident underscore;
+};
+
+struct TypeNever {
+    Sym<1> bang;
+};
+
+struct TypeVerbatim {
+    TokenStream tokens;
+};
+
+struct Type : OneOf<TypePath, TypeArray, TypeBareFn, TypeGroup, TypeImplTrait, TypeTraitObject,
+                    TypeParen, TypePtr, TypeReference, TypeSlice, TypeTuple, TypeMacro, TypeInfer,
+                    TypeNever, TypeVerbatim> {
+    using OneOf::OneOf;
+};
+
+// ---------------------------------------------------------------------------
+// Expressions. Kinds the derive never looks into (closures, blocks with
+// labels, if/match/loops, struct literals, ...) are kept as verbatim tokens,
+// with their extent found by the parser.
+
+struct ExprLit {
+    Literal lit;
+};
+
+struct ExprPath {
+    std::optional<QSelf> qself;
+    Path path;
+};
+
+// Binary operators, compound assignment and `=` included.
+struct ExprBinary {
+    Box<Expr> left;
+    Operator op;
+    Box<Expr> right;
+};
+
+// `-x`, `!x`, `*x`.
+struct ExprUnary {
+    Operator op;
+    Box<Expr> expr;
+};
+
+struct ExprCall {
+    Box<Expr> func;
+    DelimSpan paren;
+    Punctuated<Expr, Sym<1>> args;  // `,`
+};
+
+struct ExprMethodCall {
+    Box<Expr> receiver;
+    Sym<1> dot;
+    Ident method;
+    std::optional<AngleBracketedArgs> turbofish;
+    DelimSpan paren;
+    Punctuated<Expr, Sym<1>> args;  // `,`
+};
+
+struct ExprCast {
+    Box<Expr> expr;
+    Ident as_token;
+    Box<Type> ty;
+};
+
+// `base.name` or `base.0`. A member written `0.1` stays one literal.
+struct ExprField {
+    Box<Expr> base;
+    Sym<1> dot;
+    std::variant<Ident, Literal> member;
+};
+
+struct ExprIndex {
+    Box<Expr> expr;
+    DelimSpan bracket;
+    Box<Expr> index;
+};
+
+struct ExprParen {
+    DelimSpan paren;
+    Box<Expr> expr;
+};
+
+// `{ ... }`; the statements stay tokens.
+struct ExprBlock {
+    DelimSpan brace;
+    TokenStream stmts;
+};
+
+struct ExprTuple {
+    DelimSpan paren;
+    Punctuated<Expr, Sym<1>> elems;  // `,`
+};
+
+struct ExprArray {
+    DelimSpan bracket;
+    Punctuated<Expr, Sym<1>> elems;  // `,`
+};
+
+struct ExprMacro {
+    Macro mac;
+};
+
+// An expression in an invisible group, as macro expansion leaves `$e:expr`
+// and `$l:literal`.
+struct ExprGroup {
+    DelimSpan group;
+    Box<Expr> expr;
+};
+
+struct ExprReference {
+    Sym<1> and_token;
+    std::optional<Ident> mut_token;
+    Box<Expr> expr;
+};
+
+// `a..b`, `a..=b`, `..b`, `a..`, `..`.
+struct ExprRange {
+    std::optional<Box<Expr>> start;
+    Operator limits;
+    std::optional<Box<Expr>> end;
+};
+
+struct ExprVerbatim {
+    TokenStream tokens;
+};
+
+struct Expr : OneOf<ExprLit, ExprPath, ExprBinary, ExprUnary, ExprCall, ExprMethodCall, ExprCast,
+                    ExprField, ExprIndex, ExprParen, ExprBlock, ExprTuple, ExprArray, ExprMacro,
+                    ExprGroup, ExprReference, ExprRange, ExprVerbatim> {
+    using OneOf::OneOf;
+};
+
+// ---------------------------------------------------------------------------
+// Generic arguments
+
+// `Item = T` or `Item<'a> = T`.
+struct AssocType {
+    Ident ident;
+    std::optional<AngleBracketedArgs> generics;
+    Sym<1> eq;
+    Type ty;
+};
+
+// `N = 3`.
+struct AssocConst {
+    Ident ident;
+    std::optional<AngleBracketedArgs> generics;
+    Sym<1> eq;
+    Expr value;
+};
+
+// `Item: Bound + Other`.
+struct Constraint {
+    Ident ident;
+    std::optional<AngleBracketedArgs> generics;
+    Sym<1> colon;
+    Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
+};
+
+// A const argument: a literal, `{ expr }`, or `-literal`. A bare path
+// argument `N` parses as a Type, as the compiler reads it.
+struct GenericArgument : OneOf<Lifetime, Type, Expr, AssocType, AssocConst, Constraint> {
+    using OneOf::OneOf;
+};
+
+// ---------------------------------------------------------------------------
+// Attributes
+
+using MetaPath = Path;
+
+// `path(tokens)`, `path[tokens]`, `path{tokens}`.
+struct MetaList {
+    Path path;
+    Delimiter delimiter = Delimiter::Parenthesis;
+    DelimSpan delim;
+    TokenStream tokens;
+};
+
+struct MetaNameValue {
+    Path path;
+    Sym<1> eq;
+    Expr value;
+};
+
+struct Meta : OneOf<MetaPath, MetaList, MetaNameValue> {
+    using OneOf::OneOf;
+    const Path& path() const;
+    Path& path();
+};
+
+// `#[meta]`, or `#![meta]` with `bang`. Doc comments arrive as
+// `#[doc = "..."]`.
+struct Attribute {
+    Sym<1> pound;
+    std::optional<Sym<1>> bang;
+    DelimSpan bracket;
+    Meta meta;
+
+    const Path& path() const { return meta.path(); }
+};
+
+// ---------------------------------------------------------------------------
+// Generics
+
+struct TypeParam {
+    std::vector<Attribute> attrs;
+    Ident ident;
+    std::optional<Sym<1>> colon;
+    Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
+    std::optional<Sym<1>> eq;
+    std::optional<Type> default_type;
+};
+
+struct ConstParam {
+    std::vector<Attribute> attrs;
+    Ident const_token;
+    Ident ident;
+    Sym<1> colon;
+    Type ty;
+    std::optional<Sym<1>> eq;
+    std::optional<Expr> default_value;
+};
+
+struct GenericParam : OneOf<LifetimeParam, TypeParam, ConstParam> {
+    using OneOf::OneOf;
+};
+
+// `for<'a> T: Bound + 'b`
+struct PredicateType {
+    std::optional<BoundLifetimes> lifetimes;
+    Type bounded_ty;
+    Sym<1> colon;
+    Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
+};
+
+// `'a: 'b + 'c`
+struct PredicateLifetime {
+    Lifetime lifetime;
+    Sym<1> colon;
+    Punctuated<Lifetime, Sym<1>> bounds;  // `+`
+};
+
+struct WherePredicate : OneOf<PredicateType, PredicateLifetime> {
+    using OneOf::OneOf;
+};
+
+struct WhereClause {
+    Ident where_token{"where", Span::call_site()};
+    Punctuated<WherePredicate, Sym<1>> predicates;  // `,`
+};
+
+struct Generics {
+    std::optional<Sym<1>> lt;
+    Punctuated<GenericParam, Sym<1>> params;  // `,`
+    std::optional<Sym<1>> gt;
+    std::optional<WhereClause> where_clause;
+
+    // The where clause, created empty when there is none.
+    WhereClause& make_where_clause();
+};
+
+// ---------------------------------------------------------------------------
+// Visibility
+
+struct VisInherited {};
+
+struct VisPublic {
+    Ident pub_token;
+};
+
+// `pub(crate)`, `pub(self)`, `pub(super)` (one-segment path, no `in`) and
+// `pub(in path)`.
+struct VisRestricted {
+    Ident pub_token;
+    DelimSpan paren;
+    std::optional<Ident> in_token;
+    Path path;
+};
+
+struct Visibility : OneOf<VisInherited, VisPublic, VisRestricted> {
+    using OneOf::OneOf;
+};
+
+// ---------------------------------------------------------------------------
+// Fields, variants, the definition
+
+struct Field {
+    std::vector<Attribute> attrs;
+    Visibility vis;
+    std::optional<Ident> ident;
+    std::optional<Sym<1>> colon;
+    Type ty;
+};
+
+struct FieldsNamed {
+    DelimSpan brace;
+    Punctuated<Field, Sym<1>> named;  // `,`
+};
+
+struct FieldsUnnamed {
+    DelimSpan paren;
+    Punctuated<Field, Sym<1>> unnamed;  // `,`
+};
+
+struct FieldsUnit {};
+
+struct Fields : OneOf<FieldsUnit, FieldsNamed, FieldsUnnamed> {
+    using OneOf::OneOf;
+    // The field list of either braced or parenthesised fields; null for unit.
+    Punctuated<Field, Sym<1>>* list();
+    const Punctuated<Field, Sym<1>>* list() const;
+    std::size_t size() const;
+};
+
+// `= expr` after a variant.
+struct Discriminant {
+    Sym<1> eq;
+    Expr expr;
+};
+
+struct Variant {
+    std::vector<Attribute> attrs;
+    Ident ident;
+    Fields fields;
+    std::optional<Discriminant> discriminant;
+};
+
+struct DataStruct {
+    Ident struct_token;
+    Fields fields;
+    std::optional<Sym<1>> semi;
+};
+
+struct DataEnum {
+    Ident enum_token;
+    DelimSpan brace;
+    Punctuated<Variant, Sym<1>> variants;  // `,`
+};
+
+struct DataUnion {
+    Ident union_token;
+    FieldsNamed fields;
+};
+
+struct Data : OneOf<DataStruct, DataEnum, DataUnion> {
+    using OneOf::OneOf;
+};
+
+struct DeriveInput {
+    std::vector<Attribute> attrs;
+    Visibility vis;
+    Ident ident;
+    Generics generics;
+    Data data;
+};
+
+// ---------------------------------------------------------------------------
+// Queries
+
+// Looks through invisible groups around a type.
+const Type& strip_type_groups(const Type& ty);
+// Looks through invisible groups around an expression.
+const Expr& strip_expr_groups(const Expr& expr);
+// True for a path of exactly one segment, no leading `::`, no arguments,
+// whose identifier text is `keyword`.
+bool path_equals_keyword(const Path& path, std::string_view keyword);
+// A one-segment path `ident` at the ident's span.
+Path path_from_ident(Ident ident);
+
+// ---------------------------------------------------------------------------
+// Printing: each node appends exactly the tokens it was parsed from.
+
+void to_tokens(const Lifetime&, TokenStream&);
+void to_tokens(const Path&, TokenStream&);
+void to_tokens(const PathSegment&, TokenStream&);
+void to_tokens(const PathArguments&, TokenStream&);
+void to_tokens(const AngleBracketedArgs&, TokenStream&);
+void to_tokens(const ParenthesizedArgs&, TokenStream&);
+void to_tokens(const ReturnType&, TokenStream&);
+void to_tokens(const GenericArgument&, TokenStream&);
+void to_tokens(const Macro&, TokenStream&);
+void to_tokens(const BoundLifetimes&, TokenStream&);
+void to_tokens(const TraitBound&, TokenStream&);
+void to_tokens(const TypeParamBound&, TokenStream&);
+void to_tokens(const Type&, TokenStream&);
+void to_tokens(const TypePath&, TokenStream&);
+void to_tokens(const Expr&, TokenStream&);
+void to_tokens(const ExprPath&, TokenStream&);
+void to_tokens(const Meta&, TokenStream&);
+void to_tokens(const Attribute&, TokenStream&);
+void to_tokens(const LifetimeParam&, TokenStream&);
+void to_tokens(const TypeParam&, TokenStream&);
+void to_tokens(const ConstParam&, TokenStream&);
+void to_tokens(const GenericParam&, TokenStream&);
+void to_tokens(const WherePredicate&, TokenStream&);
+void to_tokens(const WhereClause&, TokenStream&);
+void to_tokens(const Generics&, TokenStream&);
+void to_tokens(const Visibility&, TokenStream&);
+void to_tokens(const Field&, TokenStream&);
+void to_tokens(const Fields&, TokenStream&);
+void to_tokens(const Variant&, TokenStream&);
+void to_tokens(const DeriveInput&, TokenStream&);
+
+template <class Node>
+TokenStream tokens_of(const Node& node) {
+    TokenStream out;
+    to_tokens(node, out);
+    return out;
+}
+
+}  // namespace zelto::syntax
