@@ -1,13 +1,376 @@
 //! Derive macros for the zelto serialization framework.
+//!
+//! The derives are written in C++ (under `src/`); this crate only moves
+//! tokens between the compiler and that core through one `extern "C"` entry.
+//!
+//! Both directions use one little-endian byte format:
+//!
+//! ```text
+//! request := u32 span_count, tree*          (to the end of the buffer)
+//! reply   := u8 0, tree*                    generated tokens
+//!          | u8 1, u32 len, bytes[len]      a stop and its message
+//! tree    := u8 1, u8 delimiter, u32 span, u32 open, u32 close   group start
+//!          | u8 2                                                group end
+//!          | u8 3, u32 span, u32 len, bytes[len]                 identifier
+//!          | u8 4, u8 char, u8 spacing, u32 span                 punctuation
+//!          | u8 5, u32 span, u32 len, bytes[len]                 literal
+//! ```
+//!
+//! Spans are indices into the table of the request's spans built here
+//! (index 0 is the call site); delimiters are 0 parenthesis, 1 brace,
+//! 2 bracket, 3 none; spacing is 0 alone, 1 joint. Identifiers keep "r#"
+//! when raw, literals are their source text. Groups are written flat, so
+//! neither side recurses over the nesting.
 extern crate proc_macro;
-use proc_macro::TokenStream;
+
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
 #[proc_macro_derive(Serialize, attributes(zelto))]
-pub fn derive_serialize(_input: TokenStream) -> TokenStream {
-    TokenStream::new()
+pub fn derive_serialize(input: TokenStream) -> TokenStream {
+    expand(DeriveKind::Serialize, input)
 }
 
 #[proc_macro_derive(Deserialize, attributes(zelto))]
-pub fn derive_deserialize(_input: TokenStream) -> TokenStream {
-    TokenStream::new()
+pub fn derive_deserialize(input: TokenStream) -> TokenStream {
+    expand(DeriveKind::Deserialize, input)
+}
+
+#[derive(Clone, Copy)]
+#[repr(u32)]
+enum DeriveKind {
+    Serialize = 0,
+    Deserialize = 1,
+}
+
+extern "C" {
+    fn zelto_derive_expand(
+        kind: u32,
+        request: *const u8,
+        request_len: usize,
+        reply: *mut *mut u8,
+        reply_len: *mut usize,
+    ) -> i32;
+    fn zelto_derive_free(reply: *mut u8);
+}
+
+const GROUP_START: u8 = 1;
+const GROUP_END: u8 = 2;
+const IDENT: u8 = 3;
+const PUNCT: u8 = 4;
+const LITERAL: u8 = 5;
+
+fn expand(kind: DeriveKind, input: TokenStream) -> TokenStream {
+    let mut spans = vec![Span::call_site()];
+    let request = encode_request(input, &mut spans);
+    let reply = Reply::call(kind, &request);
+    match parse_reply(reply.bytes()) {
+        Outcome::Tokens(trees) => rebuild(trees, &spans),
+        Outcome::Stop(message) => raise_stop(&message),
+    }
+}
+
+fn raise_stop(message: &str) -> ! {
+    panic!("{}", message)
+}
+
+fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> Vec<u8> {
+    let mut out = vec![0; 4];
+    // One iterator per open group; a group's end is written when its
+    // iterator runs out.
+    let mut open = vec![input.into_iter()];
+    while let Some(trees) = open.last_mut() {
+        let tree = match trees.next() {
+            Some(tree) => tree,
+            None => {
+                open.pop();
+                if !open.is_empty() {
+                    out.push(GROUP_END);
+                }
+                continue;
+            }
+        };
+        match tree {
+            TokenTree::Group(g) => {
+                out.push(GROUP_START);
+                out.push(match g.delimiter() {
+                    Delimiter::Parenthesis => 0,
+                    Delimiter::Brace => 1,
+                    Delimiter::Bracket => 2,
+                    Delimiter::None => 3,
+                });
+                for span in [g.span(), g.span_open(), g.span_close()] {
+                    put_span(&mut out, spans, span);
+                }
+                open.push(g.stream().into_iter());
+            }
+            TokenTree::Ident(i) => {
+                out.push(IDENT);
+                put_span(&mut out, spans, i.span());
+                put_text(&mut out, &i.to_string());
+            }
+            TokenTree::Punct(p) => {
+                out.push(PUNCT);
+                out.push(p.as_char() as u8);
+                out.push(match p.spacing() {
+                    Spacing::Alone => 0,
+                    Spacing::Joint => 1,
+                });
+                put_span(&mut out, spans, p.span());
+            }
+            TokenTree::Literal(l) => {
+                out.push(LITERAL);
+                put_span(&mut out, spans, l.span());
+                put_text(&mut out, &l.to_string());
+            }
+        }
+    }
+    let count = u32_of(spans.len());
+    out[..4].copy_from_slice(&count.to_le_bytes());
+    out
+}
+
+fn u32_of(n: usize) -> u32 {
+    u32::try_from(n).unwrap_or_else(|_| panic!("zelto_derive: input too large"))
+}
+
+fn put_span(out: &mut Vec<u8>, spans: &mut Vec<Span>, span: Span) {
+    out.extend_from_slice(&u32_of(spans.len()).to_le_bytes());
+    spans.push(span);
+}
+
+fn put_text(out: &mut Vec<u8>, text: &str) {
+    out.extend_from_slice(&u32_of(text.len()).to_le_bytes());
+    out.extend_from_slice(text.as_bytes());
+}
+
+/// The core's reply buffer, released when dropped (also while a stop
+/// unwinds).
+struct Reply {
+    data: *mut u8,
+    len: usize,
+}
+
+impl Reply {
+    fn call(kind: DeriveKind, request: &[u8]) -> Reply {
+        let mut data = std::ptr::null_mut();
+        let mut len = 0;
+        // SAFETY: the request is valid for its length during the call; on
+        // success the core hands over a buffer of `len` bytes that stays
+        // ours until zelto_derive_free.
+        let status =
+            unsafe { zelto_derive_expand(kind as u32, request.as_ptr(), request.len(), &mut data, &mut len) };
+        if status != 0 || data.is_null() {
+            raise_stop("internal error: the derive core could not allocate its reply");
+        }
+        Reply { data, len }
+    }
+
+    fn bytes(&self) -> &[u8] {
+        // SAFETY: see `call`; the buffer lives as long as self.
+        unsafe { std::slice::from_raw_parts(self.data, self.len) }
+    }
+}
+
+impl Drop for Reply {
+    fn drop(&mut self) {
+        // SAFETY: the buffer came from zelto_derive_expand and is freed once.
+        unsafe { zelto_derive_free(self.data) }
+    }
+}
+
+#[derive(Debug, PartialEq)]
+enum Outcome<'a> {
+    Tokens(&'a [u8]),
+    Stop(String),
+}
+
+fn parse_reply(bytes: &[u8]) -> Outcome<'_> {
+    let mut reader = Reader { bytes };
+    match reader.u8() {
+        0 => Outcome::Tokens(reader.bytes),
+        1 => {
+            let message = reader.text().to_owned();
+            if !reader.bytes.is_empty() {
+                malformed();
+            }
+            Outcome::Stop(message)
+        }
+        _ => malformed(),
+    }
+}
+
+fn malformed() -> ! {
+    raise_stop("internal error: malformed token buffer from the derive core")
+}
+
+struct Reader<'a> {
+    bytes: &'a [u8],
+}
+
+impl<'a> Reader<'a> {
+    fn take(&mut self, n: usize) -> &'a [u8] {
+        if self.bytes.len() < n {
+            malformed();
+        }
+        let (head, rest) = self.bytes.split_at(n);
+        self.bytes = rest;
+        head
+    }
+
+    fn u8(&mut self) -> u8 {
+        self.take(1)[0]
+    }
+
+    fn u32(&mut self) -> u32 {
+        let b = self.take(4);
+        u32::from_le_bytes([b[0], b[1], b[2], b[3]])
+    }
+
+    fn text(&mut self) -> &'a str {
+        let len = self.u32() as usize;
+        std::str::from_utf8(self.take(len)).unwrap_or_else(|_| malformed())
+    }
+
+    fn span(&mut self, spans: &[Span]) -> Span {
+        let id = self.u32() as usize;
+        *spans.get(id).unwrap_or_else(|| malformed())
+    }
+}
+
+fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
+    struct Open {
+        delimiter: Delimiter,
+        span: Span,
+        trees: Vec<TokenTree>,
+    }
+    let mut reader = Reader { bytes };
+    let mut root = Vec::new();
+    let mut open: Vec<Open> = Vec::new();
+    while !reader.bytes.is_empty() {
+        let tree: TokenTree = match reader.u8() {
+            GROUP_START => {
+                let delimiter = match reader.u8() {
+                    0 => Delimiter::Parenthesis,
+                    1 => Delimiter::Brace,
+                    2 => Delimiter::Bracket,
+                    3 => Delimiter::None,
+                    _ => malformed(),
+                };
+                let span = reader.span(spans);
+                // Open and close spans cannot be set apart from the whole.
+                reader.span(spans);
+                reader.span(spans);
+                open.push(Open { delimiter, span, trees: Vec::new() });
+                continue;
+            }
+            GROUP_END => {
+                let done = open.pop().unwrap_or_else(|| malformed());
+                let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
+                group.set_span(done.span);
+                group.into()
+            }
+            IDENT => {
+                let span = reader.span(spans);
+                let text = reader.text();
+                match text.strip_prefix("r#") {
+                    Some(raw) => Ident::new_raw(raw, span),
+                    None => Ident::new(text, span),
+                }
+                .into()
+            }
+            PUNCT => {
+                let ch = reader.u8() as char;
+                let spacing = match reader.u8() {
+                    0 => Spacing::Alone,
+                    1 => Spacing::Joint,
+                    _ => malformed(),
+                };
+                let mut punct = Punct::new(ch, spacing);
+                punct.set_span(reader.span(spans));
+                punct.into()
+            }
+            LITERAL => {
+                let span = reader.span(spans);
+                let text = reader.text();
+                let mut literal: Literal = text.parse().unwrap_or_else(|_| {
+                    raise_stop(&format!("internal error: the derive core produced an invalid literal `{}`", text))
+                });
+                literal.set_span(span);
+                literal.into()
+            }
+            _ => malformed(),
+        };
+        match open.last_mut() {
+            Some(group) => group.trees.push(tree),
+            None => root.push(tree),
+        }
+    }
+    if !open.is_empty() {
+        malformed();
+    }
+    root.into_iter().collect()
+}
+
+#[cfg(test)]
+mod tests {
+    use super::*;
+
+    fn panic_message(f: impl FnOnce() + std::panic::UnwindSafe) -> String {
+        let payload = std::panic::catch_unwind(f).expect_err("expected a panic");
+        match payload.downcast::<String>() {
+            Ok(s) => *s,
+            Err(payload) => (*payload.downcast::<&str>().expect("a text payload")).to_owned(),
+        }
+    }
+
+    fn stop_reply(message: &str) -> Vec<u8> {
+        let mut out = vec![1];
+        put_text(&mut out, message);
+        out
+    }
+
+    #[test]
+    fn a_stop_reply_panics_with_exactly_its_message() {
+        // Braces and a percent sign must come through unformatted.
+        let message = "forgot to check for errors {} %s";
+        let reply = stop_reply(message);
+        let outcome = parse_reply(&reply);
+        assert_eq!(outcome, Outcome::Stop(message.to_owned()));
+        let Outcome::Stop(text) = outcome else { unreachable!() };
+        assert_eq!(panic_message(move || raise_stop(&text)), message);
+    }
+
+    #[test]
+    fn malformed_replies_panic_as_internal_errors() {
+        let mut trailing = stop_reply("x");
+        trailing.push(0);
+        let mut bad_utf8 = vec![1];
+        put_text(&mut bad_utf8, "x");
+        *bad_utf8.last_mut().unwrap() = 0xff;
+        for reply in [vec![], vec![7], vec![1, 9, 0, 0, 0], trailing, bad_utf8] {
+            let bytes = reply.clone();
+            assert_eq!(
+                panic_message(move || {
+                    parse_reply(&bytes);
+                }),
+                "internal error: malformed token buffer from the derive core",
+                "{:?}",
+                reply
+            );
+        }
+    }
+
+    #[test]
+    fn the_core_answers_a_malformed_request_with_a_stop() {
+        // A group start with no end, sent through the real entry.
+        let mut request = 2u32.to_le_bytes().to_vec();
+        request.extend_from_slice(&[GROUP_START, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0]);
+        let reply = Reply::call(DeriveKind::Deserialize, &request);
+        assert_eq!(
+            parse_reply(reply.bytes()),
+            Outcome::Stop(
+                "internal error: malformed token buffer from the compiler bridge: unclosed group".to_owned()
+            )
+        );
+    }
 }

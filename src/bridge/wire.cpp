@@ -1,0 +1,216 @@
+#include "bridge/wire.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "internals/stop.hpp"
+
+namespace zelto::bridge {
+
+namespace {
+
+using syntax::Delimiter;
+using syntax::Group;
+using syntax::Span;
+using syntax::Spacing;
+using syntax::TokenStream;
+
+[[noreturn]] void malformed(std::string_view what) {
+    std::string m = "internal error: malformed token buffer from the compiler bridge: ";
+    m += what;
+    stop(std::move(m));
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool at_end() const { return pos_ == bytes_.size(); }
+
+    std::uint8_t u8() {
+        need(1);
+        return static_cast<std::uint8_t>(bytes_[pos_++]);
+    }
+
+    std::uint32_t u32() {
+        need(4);
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            v |= std::uint32_t{static_cast<std::uint8_t>(bytes_[pos_ + i])} << (8 * i);
+        }
+        pos_ += 4;
+        return v;
+    }
+
+    std::string text() {
+        std::uint32_t len = u32();
+        need(len);
+        std::string s(bytes_.substr(pos_, len));
+        pos_ += len;
+        return s;
+    }
+
+private:
+    void need(std::size_t n) const {
+        if (bytes_.size() - pos_ < n) malformed("truncated");
+    }
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+class Decoder {
+public:
+    Decoder(Reader& reader, std::uint32_t span_count) : reader_(reader), span_count_(span_count) {}
+
+    Span span() {
+        std::uint32_t id = reader_.u32();
+        if (id >= span_count_) malformed("span handle out of range");
+        return Span{id};
+    }
+
+    // False when the input nests deeper than kMaxNesting.
+    bool run(TokenStream& root) {
+        while (!reader_.at_end()) {
+            auto tag = static_cast<TreeTag>(reader_.u8());
+            switch (tag) {
+            case TreeTag::GroupStart: {
+                if (open_.size() == syntax::kMaxNesting) return false;
+                Group g;
+                std::uint8_t d = reader_.u8();
+                if (d > static_cast<std::uint8_t>(Delimiter::None)) malformed("bad delimiter");
+                g.delimiter = static_cast<Delimiter>(d);
+                g.span = span();
+                g.open = span();
+                g.close = span();
+                open_.push_back(std::move(g));
+                break;
+            }
+            case TreeTag::GroupEnd: {
+                if (open_.empty()) malformed("group end without a start");
+                Group g = std::move(open_.back());
+                open_.pop_back();
+                current(root).push(std::move(g));
+                break;
+            }
+            case TreeTag::Ident: {
+                Span s = span();
+                current(root).push(syntax::Ident{reader_.text(), s});
+                break;
+            }
+            case TreeTag::Punct: {
+                char ch = static_cast<char>(reader_.u8());
+                std::uint8_t sp = reader_.u8();
+                if (sp > static_cast<std::uint8_t>(Spacing::Joint)) malformed("bad spacing");
+                current(root).push(syntax::Punct{ch, static_cast<Spacing>(sp), span()});
+                break;
+            }
+            case TreeTag::Literal: {
+                Span s = span();
+                current(root).push(syntax::Literal{reader_.text(), s});
+                break;
+            }
+            default:
+                malformed("unknown tree tag");
+            }
+        }
+        if (!open_.empty()) malformed("unclosed group");
+        return true;
+    }
+
+private:
+    TokenStream& current(TokenStream& root) { return open_.empty() ? root : open_.back().stream; }
+
+    Reader& reader_;
+    std::uint32_t span_count_;
+    std::vector<Group> open_;  // groups started and not yet ended, outermost first
+};
+
+void put_u8(std::string& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
+
+void put_u32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) put_u8(out, static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void put_text(std::string& out, std::string_view s) {
+    if (s.size() > UINT32_MAX) stop("internal error: token text too long for the compiler bridge");
+    put_u32(out, static_cast<std::uint32_t>(s.size()));
+    out.append(s);
+}
+
+void put_tag(std::string& out, TreeTag tag) { put_u8(out, static_cast<std::uint8_t>(tag)); }
+
+void encode_leaf(const syntax::TokenTree& tree, std::string& out) {
+    if (auto i = tree.ident()) {
+        put_tag(out, TreeTag::Ident);
+        put_u32(out, i->span.id);
+        put_text(out, i->text);
+    } else if (auto p = tree.punct()) {
+        put_tag(out, TreeTag::Punct);
+        put_u8(out, static_cast<std::uint8_t>(p->ch));
+        put_u8(out, static_cast<std::uint8_t>(p->spacing));
+        put_u32(out, p->span.id);
+    } else {
+        auto l = tree.literal();
+        put_tag(out, TreeTag::Literal);
+        put_u32(out, l->span.id);
+        put_text(out, l->text);
+    }
+}
+
+}  // namespace
+
+std::variant<DecodedRequest, TooDeep> decode_request(std::string_view bytes) {
+    Reader reader(bytes);
+    DecodedRequest request;
+    request.span_count = reader.u32();
+    if (request.span_count == 0) malformed("no call-site span");
+    Decoder decoder(reader, request.span_count);
+    if (!decoder.run(request.stream)) return TooDeep{};
+    return request;
+}
+
+void encode_trees(const TokenStream& stream, std::string& out) {
+    // Each frame walks one stream; a group's end is written when its
+    // frame is exhausted.
+    struct Frame {
+        const TokenStream* stream;
+        std::size_t next;
+    };
+    std::vector<Frame> frames{{&stream, 0}};
+    while (!frames.empty()) {
+        Frame& f = frames.back();
+        if (f.next == f.stream->size()) {
+            frames.pop_back();
+            if (!frames.empty()) put_tag(out, TreeTag::GroupEnd);
+            continue;
+        }
+        const auto& tree = f.stream->trees[f.next++];
+        if (auto g = tree.group()) {
+            put_tag(out, TreeTag::GroupStart);
+            put_u8(out, static_cast<std::uint8_t>(g->delimiter));
+            put_u32(out, g->span.id);
+            put_u32(out, g->open.id);
+            put_u32(out, g->close.id);
+            frames.push_back({&g->stream, 0});
+        } else {
+            encode_leaf(tree, out);
+        }
+    }
+}
+
+std::string encode_tokens_reply(const TokenStream& stream) {
+    std::string out;
+    put_u8(out, static_cast<std::uint8_t>(ReplyTag::Tokens));
+    encode_trees(stream, out);
+    return out;
+}
+
+std::string encode_stop_reply(std::string_view message) {
+    std::string out;
+    put_u8(out, static_cast<std::uint8_t>(ReplyTag::Stop));
+    put_text(out, message);
+    return out;
+}
+
+}  // namespace zelto::bridge

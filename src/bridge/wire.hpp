@@ -1,0 +1,51 @@
+// The byte format in which token streams cross between the Rust proc-macro
+// and the C++ core. All integers are little-endian.
+//
+//   request  := u32 span_count, tree*          (to the end of the buffer)
+//   reply    := u8 0, tree*                    generated tokens
+//             | u8 1, u32 len, bytes[len]      a stop and its message
+//   tree     := u8 1, u8 delimiter, u32 span, u32 open, u32 close   group start
+//             | u8 2                                                group end
+//             | u8 3, u32 span, u32 len, bytes[len]                 identifier
+//             | u8 4, u8 char, u8 spacing, u32 span                 punctuation
+//             | u8 5, u32 span, u32 len, bytes[len]                 literal
+//
+// Groups are written flat (start, contents, end) so that neither side needs
+// recursion. Spans are handles into the Rust side's table of the request's
+// spans; handle 0 is the call site. Delimiter and spacing use the numbering
+// of syntax::Delimiter and syntax::Spacing. Identifiers keep "r#" when raw;
+// literals are their source text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "syntax/token.hpp"
+
+namespace zelto::bridge {
+
+enum class TreeTag : std::uint8_t { GroupStart = 1, GroupEnd = 2, Ident = 3, Punct = 4, Literal = 5 };
+enum class ReplyTag : std::uint8_t { Tokens = 0, Stop = 1 };
+
+// A request nested deeper than kMaxNesting: answered with a compile error
+// at the call site instead of being handed to the core.
+struct TooDeep {};
+
+struct DecodedRequest {
+    std::uint32_t span_count = 0;
+    syntax::TokenStream stream;
+};
+
+// Decodes a request. A malformed buffer stops with an internal error.
+std::variant<DecodedRequest, TooDeep> decode_request(std::string_view bytes);
+
+// Appends the trees of `stream` in the format above.
+void encode_trees(const syntax::TokenStream& stream, std::string& out);
+
+std::string encode_tokens_reply(const syntax::TokenStream& stream);
+std::string encode_stop_reply(std::string_view message);
+
+}  // namespace zelto::bridge

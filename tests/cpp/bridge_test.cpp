@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bridge/ffi.hpp"
+#include "bridge/wire.hpp"
+#include "internals/stop.hpp"
+
+using namespace zelto::syntax;
+using zelto::bridge::expand;
+
+namespace {
+
+constexpr std::uint32_t kSpans = 100;
+
+std::string u32le(std::uint32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
+    return s;
+}
+
+std::string request_of(const TokenStream& stream, std::uint32_t span_count = kSpans) {
+    std::string out = u32le(span_count);
+    zelto::bridge::encode_trees(stream, out);
+    return out;
+}
+
+// The output stream of a tokens reply, read back through the request decoder.
+TokenStream tokens_of(const std::string& reply) {
+    EXPECT_EQ(reply.at(0), 0) << "expected a tokens reply";
+    auto decoded = zelto::bridge::decode_request(u32le(kSpans) + reply.substr(1));
+    return std::get<zelto::bridge::DecodedRequest>(decoded).stream;
+}
+
+std::string stop_of(const std::string& reply) {
+    EXPECT_EQ(reply.at(0), 1) << "expected a stop reply";
+    std::uint32_t len = 0;
+    for (int i = 0; i < 4; ++i) len |= std::uint32_t{static_cast<std::uint8_t>(reply.at(1 + i))} << (8 * i);
+    EXPECT_EQ(reply.size(), 5 + len);
+    return reply.substr(5);
+}
+
+Group group(Delimiter d, TokenStream inner, std::uint32_t span, std::uint32_t open, std::uint32_t close) {
+    return Group{d, std::move(inner), Span{span}, Span{open}, Span{close}};
+}
+
+// Every kind of tree, with distinct spans: `'a r#type ::` and literals
+// inside a brace group inside an invisible group, then the other delimiters.
+TokenStream sample() {
+    TokenStream inner;
+    inner.push(Punct{'\'', Spacing::Joint, Span{1}});
+    inner.push(Ident{"a", Span{2}});
+    inner.push(Ident{"r#type", Span{3}});
+    inner.push(Punct{':', Spacing::Joint, Span{4}});
+    inner.push(Punct{':', Spacing::Alone, Span{5}});
+    inner.push(Literal{"\"t\\\"x\"", Span{6}});
+    inner.push(Literal{"-1.5e3f64", Span{7}});
+    inner.push(Literal{"r#\"\xc3\xa9\"#", Span{8}});
+    TokenStream braces;
+    braces.push(group(Delimiter::Brace, std::move(inner), 9, 10, 11));
+    TokenStream s;
+    s.push(group(Delimiter::None, std::move(braces), 12, 12, 12));
+    s.push(group(Delimiter::Parenthesis, {}, 13, 14, 15));
+    s.push(group(Delimiter::Bracket, {}, 16, 17, 18));
+    s.push(Ident{"end", Span{0}});
+    return s;
+}
+
+TokenStream echo(const TokenStream& input) { return input; }
+
+TokenStream nested(std::size_t depth) {
+    TokenStream s;
+    s.push(Ident{"x", Span{1}});
+    for (std::size_t i = 0; i < depth; ++i) {
+        TokenStream outer;
+        outer.push(group(Delimiter::Parenthesis, std::move(s), 2, 3, 4));
+        s = std::move(outer);
+    }
+    return s;
+}
+
+int calls = 0;
+TokenStream counting_echo(const TokenStream& input) {
+    ++calls;
+    return input;
+}
+
+}  // namespace
+
+TEST(Bridge, RoundTripsEveryTreeKindWithItsSpans) {
+    std::string request = request_of(sample());
+    TokenStream back = tokens_of(expand(request, echo));
+    EXPECT_EQ(back.to_string(), sample().to_string());
+    // Re-encoding gives the same bytes, so every span, delimiter and spacing survived.
+    EXPECT_EQ(request_of(back), request);
+}
+
+TEST(Bridge, NestingUpToTheLimitReachesTheCoreAndDeeperIsACompileErrorAtTheCallSite) {
+    calls = 0;
+    TokenStream deepest_allowed = tokens_of(expand(request_of(nested(kMaxNesting)), counting_echo));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request_of(deepest_allowed), request_of(nested(kMaxNesting)));
+
+    TokenStream refused = tokens_of(expand(request_of(nested(kMaxNesting + 1)), counting_echo));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(refused.to_string(),
+              ":: core :: compile_error ! {\"Zelto does not support input nested deeper than 256 groups\"}");
+    for (const auto& tree : refused) EXPECT_TRUE(tree.span().is_call_site());
+
+    // Far beyond the limit the decoder still stops early, without recursion.
+    std::string very_deep = u32le(kSpans);
+    for (int i = 0; i < 1'000'000; ++i) very_deep += std::string("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
+    EXPECT_EQ(tokens_of(expand(very_deep, counting_echo)).size(), refused.size());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Bridge, MalformedRequestsAreStops) {
+    std::string ident = std::string("\x03", 1) + u32le(1) + u32le(1) + "x";
+    std::string start = std::string("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "truncated"},
+        {"no call site", u32le(0), "no call-site span"},
+        {"unknown tag", u32le(5) + "\x09", "unknown tree tag"},
+        {"cut ident", u32le(5) + ident.substr(0, ident.size() - 1), "truncated"},
+        {"huge length", u32le(5) + std::string("\x05", 1) + u32le(1) + u32le(0xffffffff), "truncated"},
+        {"span out of range", u32le(1) + ident, "span handle out of range"},
+        {"bad delimiter", u32le(5) + std::string("\x01\x04", 2) + u32le(1) + u32le(1) + u32le(1) + "\x02",
+         "bad delimiter"},
+        {"bad spacing", u32le(5) + std::string("\x04+\x02", 3) + u32le(1), "bad spacing"},
+        {"stray end", u32le(5) + "\x02", "group end without a start"},
+        {"unclosed", u32le(5) + start + ident, "unclosed group"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stop_of(expand(c.bytes, echo)),
+                  std::string("internal error: malformed token buffer from the compiler bridge: ") + c.reason)
+            << c.name;
+    }
+}
+
+TEST(Bridge, EveryExceptionOfTheCoreBecomesAStop) {
+    struct Case {
+        zelto::bridge::Derive derive;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](const TokenStream&) -> TokenStream { zelto::stop("forgot to check for errors"); },
+         "forgot to check for errors"},
+        {[](const TokenStream&) -> TokenStream { throw std::bad_alloc(); }, "internal error: out of memory"},
+        {[](const TokenStream&) -> TokenStream { throw std::out_of_range("vector index"); },
+         "internal error: vector index"},
+        {[](const TokenStream&) -> TokenStream { throw 42; }, "internal error: unknown exception"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stop_of(expand(request_of(sample()), c.derive)), c.message);
+}
+
+TEST(Bridge, CEntryDispatchesByKindAndOwnsItsReply) {
+    std::string request = request_of(sample());
+    for (std::uint32_t kind : {0u, 1u, 2u}) {
+        std::uint8_t* reply = nullptr;
+        std::size_t len = 0;
+        ASSERT_EQ(zelto_derive_expand(kind, reinterpret_cast<const std::uint8_t*>(request.data()), request.size(),
+                                      &reply, &len),
+                  0);
+        std::string bytes(reinterpret_cast<const char*>(reply), len);
+        zelto_derive_free(reply);
+        if (kind == 2) {
+            EXPECT_EQ(stop_of(bytes), "internal error: unknown derive kind");
+        } else {
+            EXPECT_EQ(bytes.at(0), 0) << "kind " << kind;
+        }
+    }
+    std::uint8_t* reply = nullptr;
+    std::size_t len = 0;
+    ASSERT_EQ(zelto_derive_expand(0, nullptr, 0, &reply, &len), 0);
+    EXPECT_EQ(stop_of(std::string(reinterpret_cast<const char*>(reply), len)),
+              "internal error: malformed token buffer from the compiler bridge: truncated");
+    zelto_derive_free(reply);
+}

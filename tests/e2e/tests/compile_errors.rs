@@ -1,0 +1,174 @@
+//! Compiles each fixture under `fixtures/` with rustc against the built
+//! proc-macro and checks what the compiler reports.
+//!
+//! `fixtures/compile_fail/NAME.rs` must fail with exactly the diagnostics in
+//! `NAME.stderr`: each headline (`error: ...`, `warning: ...`), its
+//! `--> file:line:column` and any `= help:` line, in the compiler's order.
+//! `fixtures/compile_pass/NAME.rs` must compile without any diagnostic.
+//!
+//! `ZELTO_BLESS=1 cargo test -p zelto_e2e --test compile_errors` rewrites the
+//! expected files from the current output.
+
+use std::env;
+use std::ffi::OsString;
+use std::fs;
+use std::path::{Path, PathBuf};
+use std::process::{Child, Command, Stdio};
+
+struct Crates {
+    deps: PathBuf,
+    externs: Vec<OsString>,
+}
+
+// The artifacts cargo built for this test run sit beside the test binary;
+// of several builds of one crate the newest is the current one.
+fn crates() -> Crates {
+    let exe = env::current_exe().expect("test binary path");
+    let deps = exe.parent().expect("deps directory").to_path_buf();
+    let derive = newest(&deps, &format!("{}zelto_derive-", env::consts::DLL_PREFIX), env::consts::DLL_SUFFIX)
+        .expect("the zelto_derive proc-macro beside the test binary");
+    let mut externs = vec![extern_arg("zelto_derive", &derive)];
+    if let Some(runtime) = newest(&deps, "libzelto-", ".rlib") {
+        externs.push(extern_arg("zelto", &runtime));
+    }
+    Crates { deps, externs }
+}
+
+fn extern_arg(name: &str, path: &Path) -> OsString {
+    let mut arg = OsString::from(format!("{}=", name));
+    arg.push(path);
+    arg
+}
+
+fn newest(dir: &Path, prefix: &str, suffix: &str) -> Option<PathBuf> {
+    fs::read_dir(dir)
+        .expect("read deps directory")
+        .filter_map(|entry| {
+            let entry = entry.ok()?;
+            let name = entry.file_name().into_string().ok()?;
+            if !(name.starts_with(prefix) && name.ends_with(suffix)) {
+                return None;
+            }
+            Some((entry.metadata().ok()?.modified().ok()?, entry.path()))
+        })
+        .max()
+        .map(|(_, path)| path)
+}
+
+fn fixtures(kind: &str) -> (PathBuf, Vec<String>) {
+    let dir = Path::new(env!("CARGO_MANIFEST_DIR")).join("tests/fixtures").join(kind);
+    let mut names: Vec<String> = fs::read_dir(&dir)
+        .expect("fixture directory")
+        .filter_map(|entry| entry.ok()?.file_name().into_string().ok())
+        .filter_map(|name| name.strip_suffix(".rs").map(str::to_owned))
+        .collect();
+    names.sort();
+    assert!(!names.is_empty(), "no fixtures in {}", dir.display());
+    (dir, names)
+}
+
+// Starts rustc on one fixture; run from its directory, so locations read
+// `NAME.rs:line:column`.
+fn start_rustc(crates: &Crates, dir: &Path, name: &str) -> Child {
+    let out = env::temp_dir().join(format!("zelto_e2e_{}_{}.rmeta", std::process::id(), name));
+    let mut command = Command::new(env::var_os("RUSTC").unwrap_or_else(|| "rustc".into()));
+    command
+        .current_dir(dir)
+        .args(["--edition", "2021", "--crate-type", "lib", "--crate-name", "fixture"])
+        .args(["--emit", "metadata", "--color", "never"])
+        .arg("-o")
+        .arg(&out)
+        .arg("-L")
+        .arg(extern_arg("dependency", &crates.deps));
+    for arg in &crates.externs {
+        command.arg("--extern").arg(arg);
+    }
+    command.arg(format!("{}.rs", name)).stdout(Stdio::null()).stderr(Stdio::piped());
+    command.spawn().expect("run rustc")
+}
+
+// The lines of rustc's report that the expected files hold.
+fn diagnostics(stderr: &str) -> String {
+    let mut out = String::new();
+    for line in stderr.lines() {
+        let trimmed = line.trim_start();
+        let headline = (line.starts_with("error") || line.starts_with("warning"))
+            && !line.starts_with("error: aborting due to")
+            && !(line.starts_with("warning:") && line.ends_with("emitted"));
+        if headline {
+            out.push_str(line);
+        } else if trimmed.starts_with("--> ") {
+            out.push_str(" ");
+            out.push_str(trimmed);
+        } else if trimmed.starts_with("= help:") {
+            out.push_str(" ");
+            out.push_str(trimmed);
+        } else {
+            continue;
+        }
+        out.push('\n');
+    }
+    out
+}
+
+struct Run {
+    name: String,
+    success: bool,
+    report: String,
+    stderr: String,
+}
+
+fn compile_all(kind: &str) -> (PathBuf, Vec<Run>) {
+    let crates = crates();
+    let (dir, names) = fixtures(kind);
+    let children: Vec<(String, Child)> =
+        names.into_iter().map(|name| (name.clone(), start_rustc(&crates, &dir, &name))).collect();
+    let runs = children
+        .into_iter()
+        .map(|(name, child)| {
+            let output = child.wait_with_output().expect("wait for rustc");
+            let _ = fs::remove_file(env::temp_dir().join(format!("zelto_e2e_{}_{}.rmeta", std::process::id(), name)));
+            let stderr = String::from_utf8_lossy(&output.stderr).into_owned();
+            Run { name, success: output.status.success(), report: diagnostics(&stderr), stderr }
+        })
+        .collect();
+    (dir, runs)
+}
+
+#[test]
+fn compile_fail_fixtures_report_the_expected_diagnostics() {
+    let bless = env::var_os("ZELTO_BLESS").map_or(false, |v| v == "1");
+    let (dir, runs) = compile_all("compile_fail");
+    let mut failures = Vec::new();
+    for run in runs {
+        let expected_path = dir.join(format!("{}.stderr", run.name));
+        if bless {
+            fs::write(&expected_path, &run.report).expect("write expected file");
+        }
+        let expected = fs::read_to_string(&expected_path).unwrap_or_default();
+        if run.success {
+            failures.push(format!("{}.rs compiled, but must fail", run.name));
+        } else if run.report != expected {
+            failures.push(format!(
+                "{}.rs: diagnostics differ\n--- expected ({})\n{}--- actual\n{}--- full compiler output\n{}",
+                run.name,
+                expected_path.display(),
+                expected,
+                run.report,
+                run.stderr
+            ));
+        }
+    }
+    assert!(failures.is_empty(), "{}\n(ZELTO_BLESS=1 rewrites the expected files)", failures.join("\n"));
+}
+
+#[test]
+fn compile_pass_fixtures_compile_without_diagnostics() {
+    let (_, runs) = compile_all("compile_pass");
+    let failures: Vec<String> = runs
+        .into_iter()
+        .filter(|run| !run.success || !run.report.is_empty())
+        .map(|run| format!("{}.rs:\n{}", run.name, run.stderr))
+        .collect();
+    assert!(failures.is_empty(), "{}", failures.join("\n"));
+}
