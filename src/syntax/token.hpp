@@ -58,7 +58,7 @@ struct TokenStream {
     std::vector<TokenTree> trees;
 
     bool empty() const { return trees.empty(); }
-    std::size_t size() const { return trees.size(); }
+    std::size_t size() const;  // defined once TokenTree is complete
     auto begin() const { return trees.begin(); }
     auto end() const { return trees.end(); }
 
@@ -106,6 +106,8 @@ struct TokenTree {
         return i && i->text == text;
     }
 };
+
+inline std::size_t TokenStream::size() const { return trees.size(); }
 
 // First and last span of a stream at its top level: a group counts by its
 // open and close delimiters. Call site for an empty stream.

@@ -1,0 +1,29 @@
+#include "self_path.hpp"
+
+#include <string>
+
+namespace zelto {
+
+using syntax::AngleBracketedArgs;
+using syntax::Path;
+
+syntax::Ident field_ident_for_index(std::size_t index) {
+    return syntax::Ident{"__field" + std::to_string(index), syntax::Span::call_site()};
+}
+
+Path path_in_type_position(Path path) {
+    for (auto& segment : path.segments) {
+        if (auto* args = segment.arguments.get_if<AngleBracketedArgs>()) args->colon2.reset();
+    }
+    return path;
+}
+
+Path path_in_value_position(Path path) {
+    for (auto& segment : path.segments) {
+        auto* args = segment.arguments.get_if<AngleBracketedArgs>();
+        if (args && !args->colon2) args->colon2 = syntax::Sym<2>::at(args->lt.span());
+    }
+    return path;
+}
+
+}  // namespace zelto

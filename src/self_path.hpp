@@ -1,0 +1,31 @@
+// How generated code names the derived type and its positional fields.
+#pragma once
+
+#include <cstddef>
+
+#include "syntax/ast.hpp"
+
+namespace zelto::internals {
+struct ContainerModel;
+}
+
+namespace zelto {
+
+// `__field{index}` at the call site: the binding of a positional field, or
+// a variant of a generated identifier enum.
+syntax::Ident field_ident_for_index(std::size_t index);
+
+// The derived type in type position: its identifier (without generics; the
+// caller appends the type generics), or for a `remote` container the remote
+// path in plain form (`a::B<T>`).
+syntax::Path self_type_path(const internals::ContainerModel& model);
+// The same in value position: a remote path's arguments get the turbofish
+// (`a::B::<T>`).
+syntax::Path self_value_path(const internals::ContainerModel& model);
+
+// The path rewrites behind the two: every angle-bracketed segment without,
+// or with, the `::` in front of its `<`.
+syntax::Path path_in_type_position(syntax::Path path);
+syntax::Path path_in_value_position(syntax::Path path);
+
+}  // namespace zelto
