@@ -21,29 +21,30 @@ using zelto::test::Source;
 
 namespace {
 
+DeriveInput parse_or_fail(const Source& source) {
+    auto parsed = syntax::parse_derive_input(source.tokens);
+    if (parsed) return std::move(parsed).value();
+    ADD_FAILURE() << "does not parse: " << parsed.error().messages.front().text;
+    return {};
+}
+
 // A parsed definition and the model built on it (which borrows from it).
 struct Built {
+    explicit Built(const char* text)
+        : source(lex_source(text)),
+          input(parse_or_fail(source)),
+          model(ContainerModel::build(collector, input, DeriveKind::Serialize,
+                                      private_module_ident())),
+          error(collector.finish()) {}
+
     Source source;
     DeriveInput input;
+    ErrorCollector collector;
     std::optional<ContainerModel> model;
     std::optional<syntax::Error> error;
 };
 
-std::unique_ptr<Built> build(const char* text) {
-    auto built = std::make_unique<Built>();
-    built->source = lex_source(text);
-    auto parsed = syntax::parse_derive_input(built->source.tokens);
-    if (!parsed) {
-        ADD_FAILURE() << "does not parse: " << parsed.error().messages.front().text;
-        return built;
-    }
-    built->input = std::move(parsed).value();
-    ErrorCollector collector;
-    built->model = ContainerModel::build(collector, built->input, DeriveKind::Serialize,
-                                         private_module_ident());
-    built->error = collector.finish();
-    return built;
-}
+std::unique_ptr<Built> build(const char* text) { return std::make_unique<Built>(text); }
 
 // The shape and field count of each field list: the struct's, or each
 // variant's in order.

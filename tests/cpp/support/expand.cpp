@@ -40,6 +40,18 @@ std::string describe(const TokenTree& tree) {
 
 bool joint(const syntax::Punct& p) { return p.spacing == syntax::Spacing::Joint; }
 
+// Whether joining two punctuation characters changes what the compiler
+// reads. `>>` and `<<` are left out: in types, where generated code puts
+// them, the compiler splits them again.
+bool spacing_matters(char first, char second) {
+    static constexpr std::string_view kOperators[] = {"::", "->", "=>", "==", "!=", "<=", ">=",
+                                                      "&&", "||", "+=", "-=", "*=", "/=", "%=",
+                                                      "^=", "&=", "|=", ".."};
+    for (auto op : kOperators)
+        if (op[0] == first && op[1] == second) return true;
+    return false;
+}
+
 // The first difference, empty when the streams match. `path` tells where
 // in the nesting the difference lies.
 std::string first_difference(const TokenStream& actual, const TokenStream& expected,
@@ -62,10 +74,12 @@ std::string first_difference(const TokenStream& actual, const TokenStream& expec
             if (!inner.empty()) return inner;
         } else if (auto px = x.punct()) {
             auto py = y.punct();
-            bool next_is_punct = i + 1 < a.size() && a[i + 1]->punct() && i + 1 < e.size() &&
-                                 e[i + 1]->punct();
             if (px->ch != py->ch) return mismatch;
-            if (next_is_punct && joint(*px) != joint(*py))
+            const syntax::Punct* next = i + 1 < a.size() ? a[i + 1]->punct() : nullptr;
+            const syntax::Punct* expected_next = i + 1 < e.size() ? e[i + 1]->punct() : nullptr;
+            bool compared = next && expected_next && next->ch == expected_next->ch &&
+                            spacing_matters(px->ch, next->ch);
+            if (compared && joint(*px) != joint(*py))
                 return where + describe(x) + (joint(*px) ? " joined to" : " apart from") +
                        " the next punctuation, expected " +
                        (joint(*py) ? "joined" : "apart");

@@ -33,8 +33,8 @@ std::string position_of(const syntax::SourceMap& map, syntax::Span span);
 
 // Token-by-token equality with `expected` lexed: identifiers, literals and
 // punctuation by text, groups by delimiter; invisible groups are looked
-// through, and the spacing of a punctuation character counts only when
-// another one follows it.
+// through, and the spacing of a punctuation character counts only where
+// joining it to the next one makes an operator (`::` against `: :`).
 testing::AssertionResult tokens_match(const syntax::TokenStream& actual, std::string_view expected);
 
 // The derive on `input` succeeds and gives exactly `expected`.
