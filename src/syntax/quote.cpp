@@ -16,7 +16,7 @@ void to_tokens(const Punct& punct, TokenStream& out) { out.push(punct); }
 void to_tokens(const Literal& literal, TokenStream& out) { out.push(literal); }
 
 void QuoteArg::append_to(TokenStream& out) const {
-    if (is_list()) stop("template error: a list piece is used outside a repetition");
+    if (is_list()) unreachable("template error: a list piece is used outside a repetition");
     ops_->emit(value_, out);
 }
 
@@ -82,7 +82,7 @@ private:
     const QuoteArg& find(std::string_view name) const {
         for (auto it = scope_.rbegin(); it != scope_.rend(); ++it)
             if (it->first == name) return it->second;
-        stop("template error: unknown piece `#" + std::string(name) + "`");
+        unreachable("template error: unknown piece `#" + std::string(name) + "`");
     }
 
     // `#(body)*` or `#(body) sep *` starting at `i`; returns the index of the star.
@@ -96,7 +96,7 @@ private:
             ++star;
         }
         if (star >= tmpl.size() || !tmpl.trees[star].is_punct('*'))
-            stop("template error: `#(...)` must be followed by `*` or by a separator and `*`");
+            unreachable("template error: `#(...)` must be followed by `*` or by a separator and `*`");
 
         std::vector<std::string_view> names;
         collect_piece_names(body, names);
@@ -107,11 +107,11 @@ private:
             for (const auto& l : lists) seen = seen || l.first == name;
             if (arg.is_list() && !seen) lists.emplace_back(name, arg);
         }
-        if (lists.empty()) stop("template error: a repetition names no list piece");
+        if (lists.empty()) unreachable("template error: a repetition names no list piece");
         std::size_t count = lists.front().second.size();
         for (const auto& [name, list] : lists)
             if (list.size() != count)
-                stop("template error: lists of unequal length in one repetition: `#" +
+                unreachable("template error: lists of unequal length in one repetition: `#" +
                      std::string(lists.front().first) + "` has " + std::to_string(count) + ", `#" +
                      std::string(name) + "` has " + std::to_string(list.size()));
 
@@ -127,7 +127,7 @@ private:
 
 TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
     auto tokens = lex_at(tmpl, span);
-    if (!tokens) stop("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
+    if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
     TokenStream out;
     Expander(args).expand(*tokens, out);
     return out;
@@ -147,7 +147,7 @@ Ident make_ident(std::string_view text, Span span) { return Ident{std::string(te
 
 TokenStream lifetime(std::string_view name, Span span) {
     if (name.size() < 2 || name.front() != '\'')
-        stop("template error: a lifetime name starts with an apostrophe: `" + std::string(name) + "`");
+        unreachable("template error: a lifetime name starts with an apostrophe: `" + std::string(name) + "`");
     TokenStream out;
     out.push(Punct{'\'', Spacing::Joint, span});
     out.push(Ident{std::string(name.substr(1)), span});

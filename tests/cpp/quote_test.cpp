@@ -102,15 +102,15 @@ TEST(Quote, ProgramErrorsStop) {
     std::vector<Ident> one{make_ident("c")};
     Ident plain = make_ident("p");
     const std::pair<std::string, std::string> cases[] = {
-        {stop_message([] { quote("a #missing", {}); }), "template error: unknown piece `#missing`"},
+        {stop_message([] { quote("a #missing", {}); }), "internal error: entered unreachable code: template error: unknown piece `#missing`"},
         {stop_message([&] { quote("#(#a #b)*", {{"a", two}, {"b", one}}); }),
-         "template error: lists of unequal length in one repetition: `#a` has 2, `#b` has 1"},
-        {stop_message([&] { quote("#(#p)*", {{"p", plain}}); }), "template error: a repetition names no list piece"},
-        {stop_message([&] { quote("#a", {{"a", two}}); }), "template error: a list piece is used outside a repetition"},
+         "internal error: entered unreachable code: template error: lists of unequal length in one repetition: `#a` has 2, `#b` has 1"},
+        {stop_message([&] { quote("#(#p)*", {{"p", plain}}); }), "internal error: entered unreachable code: template error: a repetition names no list piece"},
+        {stop_message([&] { quote("#a", {{"a", two}}); }), "internal error: entered unreachable code: template error: a list piece is used outside a repetition"},
         {stop_message([&] { quote("#(#a)", {{"a", two}}); }),
-         "template error: `#(...)` must be followed by `*` or by a separator and `*`"},
-        {stop_message([] { quote("fn f(", {}); }), "template error: unclosed delimiter `(` in `fn f(`"},
-        {stop_message([] { lifetime("a"); }), "template error: a lifetime name starts with an apostrophe: `a`"},
+         "internal error: entered unreachable code: template error: `#(...)` must be followed by `*` or by a separator and `*`"},
+        {stop_message([] { quote("fn f(", {}); }), "internal error: entered unreachable code: template error: unclosed delimiter `(` in `fn f(`"},
+        {stop_message([] { lifetime("a"); }), "internal error: entered unreachable code: template error: a lifetime name starts with an apostrophe: `a`"},
     };
     for (const auto& [message, expected] : cases) EXPECT_EQ(message, expected);
 }
