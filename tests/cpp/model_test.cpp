@@ -126,3 +126,94 @@ TEST(ContainerModel, UnionIsRefusedAtTheWholeDefinition) {
                   (std::vector<Message>{{"Zelto does not support derive for unions", "1:1-4:1"}}));
     }
 }
+
+TEST(ContainerModel, UntaggedVariantsMustComeLast) {
+    const struct {
+        const char* input;
+        std::vector<Message> expected;
+    } cases[] = {
+        {"enum E {\n  First,\n  #[zelto(untagged)] Second,\n  Third,\n  #[zelto(untagged)] Fourth,\n}",
+         {{"all variants with the #[zelto(untagged)] attribute must be placed at the end of the enum",
+           "3:22-3:22"}}},
+        {"enum E {\n  #[zelto(untagged)] A,\n  #[zelto(untagged)] B,\n  C,\n}",
+         {{"all variants with the #[zelto(untagged)] attribute must be placed at the end of the enum",
+           "2:22-2:22"},
+          {"all variants with the #[zelto(untagged)] attribute must be placed at the end of the enum",
+           "3:22-3:22"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(messages_of(Derive::Serialize, c.input), c.expected);
+    }
+    for (const char* accepted : {"enum E { #[zelto(untagged)] A, #[zelto(untagged)] B }",
+                                 "enum E { A, B, #[zelto(untagged)] C }"}) {
+        SCOPED_TRACE(accepted);
+        auto built = build(accepted);
+        EXPECT_FALSE(built->error.has_value());
+    }
+}
+
+TEST(ContainerModel, ModelErrorsFollowTheAttributeErrorsInRecordingOrder) {
+    EXPECT_EQ(messages_of(Derive::Serialize,
+                          "#[zelto(bogus)]\nunion U { a: u8 }"),
+              (std::vector<Message>{{"unknown zelto container attribute `bogus`", "1:9-1:9"},
+                                    {"Zelto does not support derive for unions", "1:1-2:17"}}));
+    EXPECT_EQ(messages_of(Derive::Deserialize,
+                          "enum E {\n  #[zelto(untagged)] A,\n  #[zelto(bogus)] B,\n  C,\n}"),
+              (std::vector<Message>{
+                  {"unknown zelto variant attribute `bogus`", "3:11-3:11"},
+                  {"all variants with the #[zelto(untagged)] attribute must be placed at the end of "
+                   "the enum",
+                   "2:22-2:22"}}));
+}
+
+namespace {
+
+// "ser/de" wire names of every field (struct) or of every variant and then
+// its fields (enum), as "name:ser/de".
+std::vector<std::string> wire_names(const ModelBody& body) {
+    std::vector<std::string> out;
+    auto field = [&out](const FieldModel& f) {
+        out.push_back("  " + f.attrs.wire_names().ser_name().text + "/" +
+                      f.attrs.wire_names().de_name().text);
+    };
+    if (auto s = body.as_struct()) {
+        for (const auto& f : s->fields) field(f);
+        return out;
+    }
+    for (const auto& v : body.as_enum()->variants) {
+        out.push_back(v.attrs.wire_names().ser_name().text + "/" +
+                      v.attrs.wire_names().de_name().text);
+        for (const auto& f : v.fields) field(f);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ContainerModel, RenameRulesReachTheirOwnLevel) {
+    const struct {
+        const char* input;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {R"(#[zelto(rename_all = "UPPERCASE", rename_all_fields = "kebab-case")]
+            enum E {
+                #[zelto(rename_all = "camelCase")] OwnRule { field_one: u8 },
+                Fallback { field_one: u8 },
+                #[zelto(rename_all(serialize = "UPPERCASE"))] OneSide { field_one: u8 },
+            })",
+         {"OWNRULE/OWNRULE", "  fieldOne/fieldOne", "FALLBACK/FALLBACK", "  field-one/field-one",
+          "ONESIDE/ONESIDE", "  FIELD_ONE/field-one"}},
+        {R"(#[zelto(rename_all = "UPPERCASE")] enum E { V { field_one: u8 } })",
+         {"V/V", "  field_one/field_one"}},
+        {R"(#[zelto(rename_all = "camelCase", rename_all_fields = "UPPERCASE")]
+            struct S { field_one: u8, #[zelto(rename = "x")] field_two: u8 })",
+         {"  fieldOne/fieldOne", "  x/x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        auto built = build(c.input);
+        ASSERT_TRUE(built->model.has_value());
+        EXPECT_EQ(wire_names(built->model->body), c.expected);
+    }
+}
