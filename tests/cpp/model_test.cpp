@@ -5,46 +5,18 @@
 #include <vector>
 
 #include "internals/ast.hpp"
-#include "private_module.hpp"
 #include "support/expand.hpp"
-#include "syntax/parse.hpp"
+#include "support/model_build.hpp"
 
 using namespace zelto;
 using namespace zelto::internals;
-using zelto::syntax::DeriveInput;
 using zelto::syntax::TokenStream;
+using zelto::test::build_model;
 using zelto::test::Derive;
-using zelto::test::lex_source;
 using zelto::test::Message;
 using zelto::test::messages_of;
-using zelto::test::Source;
 
 namespace {
-
-DeriveInput parse_or_fail(const Source& source) {
-    auto parsed = syntax::parse_derive_input(source.tokens);
-    if (parsed) return std::move(parsed).value();
-    ADD_FAILURE() << "does not parse: " << parsed.error().messages.front().text;
-    return {};
-}
-
-// A parsed definition and the model built on it (which borrows from it).
-struct Built {
-    explicit Built(const char* text)
-        : source(lex_source(text)),
-          input(parse_or_fail(source)),
-          model(ContainerModel::build(collector, input, DeriveKind::Serialize,
-                                      private_module_ident())),
-          error(collector.finish()) {}
-
-    Source source;
-    DeriveInput input;
-    ErrorCollector collector;
-    std::optional<ContainerModel> model;
-    std::optional<syntax::Error> error;
-};
-
-std::unique_ptr<Built> build(const char* text) { return std::make_unique<Built>(text); }
 
 // The shape and field count of each field list: the struct's, or each
 // variant's in order.
@@ -85,7 +57,7 @@ TEST(ContainerModel, FieldListsGetTheirShapes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        auto built = build(c.input);
+        auto built = build_model(c.input);
         ASSERT_TRUE(built->model.has_value());
         EXPECT_FALSE(built->error.has_value());
         EXPECT_EQ(shapes(built->model->body), c.expected);
@@ -93,7 +65,7 @@ TEST(ContainerModel, FieldListsGetTheirShapes) {
 }
 
 TEST(ContainerModel, SelectorsNameFieldsOrCountThemAtTheCallSite) {
-    auto named = build("struct S {\n  r#type: u8,\n  b: u8,\n}");
+    auto named = build_model("struct S {\n  r#type: u8,\n  b: u8,\n}");
     const auto& fields = named->model->body.as_struct()->fields;
     TokenStream tokens;
     for (const auto& f : fields) to_tokens(f.selector, tokens);
@@ -101,7 +73,7 @@ TEST(ContainerModel, SelectorsNameFieldsOrCountThemAtTheCallSite) {
     EXPECT_EQ(tokens.trees[0].ident()->text, "r#type");
     EXPECT_EQ(zelto::test::position_of(named->source.map, tokens.trees[0].span()), "2:3");
 
-    auto tuple = build("enum E { V(u8, u16, u32) }");
+    auto tuple = build_model("enum E { V(u8, u16, u32) }");
     TokenStream indices;
     for (const auto& f : tuple->model->body.as_enum()->variants[0].fields)
         to_tokens(f.selector, indices);
@@ -110,7 +82,7 @@ TEST(ContainerModel, SelectorsNameFieldsOrCountThemAtTheCallSite) {
 }
 
 TEST(ContainerModel, EveryFieldGoesVariantByVariant) {
-    auto built = build("enum E { A(u8, u16), B, C { x: u32 } }");
+    auto built = build_model("enum E { A(u8, u16), B, C { x: u32 } }");
     std::vector<std::string> types;
     for (const FieldModel* f : built->model->body.every_field())
         types.push_back(syntax::tokens_of(f->field_type).to_string());
@@ -119,7 +91,7 @@ TEST(ContainerModel, EveryFieldGoesVariantByVariant) {
 }
 
 TEST(ContainerModel, UnionIsRefusedAtTheWholeDefinition) {
-    auto built = build("union U { a: u8 }");
+    auto built = build_model("union U { a: u8 }");
     EXPECT_FALSE(built->model.has_value());
     for (Derive kind : {Derive::Serialize, Derive::Deserialize}) {
         EXPECT_EQ(messages_of(kind, "#[repr(C)]\nunion U {\n    a: u8,\n}"),
@@ -148,7 +120,7 @@ TEST(ContainerModel, UntaggedVariantsMustComeLast) {
     for (const char* accepted : {"enum E { #[zelto(untagged)] A, #[zelto(untagged)] B }",
                                  "enum E { A, B, #[zelto(untagged)] C }"}) {
         SCOPED_TRACE(accepted);
-        auto built = build(accepted);
+        auto built = build_model(accepted);
         EXPECT_FALSE(built->error.has_value());
     }
 }
@@ -212,7 +184,7 @@ TEST(ContainerModel, RenameRulesReachTheirOwnLevel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        auto built = build(c.input);
+        auto built = build_model(c.input);
         ASSERT_TRUE(built->model.has_value());
         EXPECT_EQ(wire_names(built->model->body), c.expected);
     }
