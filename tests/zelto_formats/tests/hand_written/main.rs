@@ -1,0 +1,6 @@
+//! Impls written by hand exactly as the derive writes them, proving the
+//! runtime and both formats before the derive produces the code itself.
+#![deny(warnings)]
+
+mod structs;
+mod support;
