@@ -2,5 +2,7 @@
 //! runtime and both formats before the derive produces the code itself.
 #![deny(warnings)]
 
+mod external;
+mod internal;
 mod structs;
 mod support;
