@@ -2,43 +2,20 @@
 
 #include <string>
 
+#include "syntax/literal.hpp"
+
 namespace zelto::syntax {
 
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-void append_hex_escape(std::string& out, unsigned value) {
-    out += "\\u{";
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), kHex[value & 0xF]);
-        value >>= 4;
-    } while (value);
-    out += digits;
-    out += '}';
-}
-
 }  // namespace
 
 Literal string_literal(std::string_view value, Span span) {
-    std::string text = "\"";
-    for (unsigned char c : value) {
-        switch (c) {
-            case '"': text += "\\\""; break;
-            case '\\': text += "\\\\"; break;
-            case '\n': text += "\\n"; break;
-            case '\r': text += "\\r"; break;
-            case '\t': text += "\\t"; break;
-            case '\0': text += "\\0"; break;
-            default:
-                // Bytes of non-ASCII characters pass through: the text is UTF-8.
-                if (c < 0x20 || c == 0x7F) append_hex_escape(text, c);
-                else text += static_cast<char>(c);
-        }
-    }
-    text += '"';
-    return Literal{std::move(text), span};
+    // The debug form is valid literal syntax; it escapes every character
+    // that does not print (controls, bidirectional overrides, unassigned).
+    return Literal{debug_escape(value), span};
 }
 
 Literal byte_string_literal(std::string_view bytes, Span span) {

@@ -1,0 +1,2 @@
+"\
+    continued" '\u{10FFFF}' "\u{D800}" 'ab' 0b102 1e

@@ -1,0 +1,1 @@
+'r#a 'static '_ 'l: loop { break 'l; } r#_ r#crate 'r#self 'a#

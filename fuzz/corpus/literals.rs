@@ -1,0 +1,1 @@
+"a\n\t\\\"\u{1F600}" r##"raw"#"## b"\xff" br"x" c"c\u{e9}" cr#"y"# 'c' b'\x7f' 1_000u32 0x1f 0b1 0o7 1.5e-3f64 1. 1..2 1.foo x.0.1 "s"suffix

@@ -1,0 +1,209 @@
+// The attribute records of the derived type, of each enum variant and of
+// each field: what their `zelto` attributes say, read once while the model
+// is built and read-only afterwards (the rename rules and the transparent
+// marking aside).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "internals/case.hpp"
+#include "internals/ctxt.hpp"
+#include "internals/name.hpp"
+#include "syntax/ast.hpp"
+#include "syntax/parse.hpp"
+
+namespace zelto::internals {
+
+using LifetimeSet = std::set<syntax::Lifetime>;
+
+// An optional member seen through an accessor: null when absent.
+template <class T>
+const T* opt_ptr(const std::optional<T>& value) {
+    return value ? &*value : nullptr;
+}
+
+// What fills in a value that the input lacks when deserializing.
+struct DefaultPolicy {
+    struct Absent {};
+    struct UseDefaultTrait {};
+    struct CallPath {
+        syntax::ExprPath path;
+    };
+    std::variant<Absent, UseDefaultTrait, CallPath> kind;
+
+    bool is_absent() const { return std::holds_alternative<Absent>(kind); }
+    bool uses_default_trait() const { return std::holds_alternative<UseDefaultTrait>(kind); }
+    const syntax::ExprPath* call_path() const {
+        auto p = std::get_if<CallPath>(&kind);
+        return p ? &p->path : nullptr;
+    }
+};
+
+// How an enum's variants are told apart on the wire.
+struct TagStyle {
+    struct External {};
+    struct Internal {
+        std::string tag;
+    };
+    struct Adjacent {
+        std::string tag;
+        std::string content;
+    };
+    struct Untagged {};
+    std::variant<External, Internal, Adjacent, Untagged> kind;
+
+    bool is_external() const { return std::holds_alternative<External>(kind); }
+    bool is_untagged() const { return std::holds_alternative<Untagged>(kind); }
+    const Internal* internal() const { return std::get_if<Internal>(&kind); }
+    const Adjacent* adjacent() const { return std::get_if<Adjacent>(&kind); }
+};
+
+enum class IdentifierRole : std::uint8_t { NotIdentifier, FieldIdentifier, VariantIdentifier };
+
+// A variant's `borrow`, handed to the field of a newtype variant. The path is
+// the keyword's, the location of a later duplicate `borrow` on the field.
+struct BorrowRequest {
+    syntax::Path path;
+    std::optional<LifetimeSet> lifetimes;  // absent for a bare `borrow`
+};
+
+class ContainerAttrs {
+public:
+    // Never fails: every problem goes to the collector.
+    static ContainerAttrs from_item(const ErrorCollector& collector, const syntax::DeriveInput& item);
+
+    const WireNames& wire_names() const { return wire_names_; }
+    bool transparent() const { return transparent_; }
+    bool deny_unknown_fields() const { return deny_unknown_fields_; }
+    const DefaultPolicy& default_policy() const { return default_policy_; }
+    CaseRulePair rename_all_cases() const { return rename_all_cases_; }
+    CaseRulePair rename_all_fields_cases() const { return rename_all_fields_cases_; }
+    const syntax::WherePredicates* serialize_bound() const { return opt_ptr(serialize_bound_); }
+    const syntax::WherePredicates* deserialize_bound() const { return opt_ptr(deserialize_bound_); }
+    const TagStyle& tag_style() const { return tag_style_; }
+    const syntax::Type* from_type() const { return opt_ptr(from_type_); }
+    const syntax::Type* try_from_type() const { return opt_ptr(try_from_type_); }
+    const syntax::Type* into_type() const { return opt_ptr(into_type_); }
+    const syntax::Path* remote() const { return opt_ptr(remote_); }
+    IdentifierRole identifier_role() const { return identifier_role_; }
+    const syntax::Path* crate_path() const { return opt_ptr(crate_path_); }
+    bool repr_packed() const { return repr_packed_; }
+    std::optional<std::string_view> expecting() const {
+        if (!expecting_) return std::nullopt;
+        return std::string_view(*expecting_);
+    }
+    bool non_exhaustive() const { return non_exhaustive_; }
+
+private:
+    WireNames wire_names_;
+    bool transparent_ = false;
+    bool deny_unknown_fields_ = false;
+    DefaultPolicy default_policy_;
+    CaseRulePair rename_all_cases_;
+    CaseRulePair rename_all_fields_cases_;
+    std::optional<syntax::WherePredicates> serialize_bound_;
+    std::optional<syntax::WherePredicates> deserialize_bound_;
+    TagStyle tag_style_;
+    std::optional<syntax::Type> from_type_;
+    std::optional<syntax::Type> try_from_type_;
+    std::optional<syntax::Type> into_type_;
+    std::optional<syntax::Path> remote_;
+    IdentifierRole identifier_role_ = IdentifierRole::NotIdentifier;
+    std::optional<syntax::Path> crate_path_;
+    bool repr_packed_ = false;
+    std::optional<std::string> expecting_;
+    bool non_exhaustive_ = false;
+};
+
+class VariantAttrs {
+public:
+    static VariantAttrs from_variant(const ErrorCollector& collector, const syntax::Variant& variant);
+
+    // Converts the names `rename` did not set (as variant names), then
+    // accepts the deserialize name.
+    void apply_case_rules(CaseRule ser, CaseRule de);
+
+    const WireNames& wire_names() const { return wire_names_; }
+    const std::set<SpannedName>& de_aliases() const { return wire_names_.de_aliases(); }
+    CaseRulePair rename_all_cases() const { return rename_all_cases_; }
+    const syntax::WherePredicates* serialize_bound() const { return opt_ptr(serialize_bound_); }
+    const syntax::WherePredicates* deserialize_bound() const { return opt_ptr(deserialize_bound_); }
+    bool skip_deserializing() const { return skip_deserializing_; }
+    bool skip_serializing() const { return skip_serializing_; }
+    bool other() const { return other_; }
+    const syntax::ExprPath* serialize_with() const { return opt_ptr(serialize_with_); }
+    const syntax::ExprPath* deserialize_with() const { return opt_ptr(deserialize_with_); }
+    const BorrowRequest* borrow() const { return opt_ptr(borrow_); }
+    bool untagged() const { return untagged_; }
+
+private:
+    WireNames wire_names_;
+    CaseRulePair rename_all_cases_;
+    std::optional<syntax::WherePredicates> serialize_bound_;
+    std::optional<syntax::WherePredicates> deserialize_bound_;
+    bool skip_deserializing_ = false;
+    bool skip_serializing_ = false;
+    bool other_ = false;
+    std::optional<syntax::ExprPath> serialize_with_;
+    std::optional<syntax::ExprPath> deserialize_with_;
+    std::optional<BorrowRequest> borrow_;
+    bool untagged_ = false;
+};
+
+// The borrow request a newtype variant hands to its field, if any.
+inline const BorrowRequest* enclosing_variant_borrow(const VariantAttrs* variant) {
+    return variant ? variant->borrow() : nullptr;
+}
+
+class FieldAttrs {
+public:
+    // `index` is the field's position in its own list; `variant` is absent
+    // for struct fields; `private_module` is the request's `__private229`.
+    static FieldAttrs from_field(const ErrorCollector& collector, std::size_t index,
+                                 const syntax::Field& field, const VariantAttrs* variant,
+                                 const DefaultPolicy& container_default,
+                                 const syntax::Ident& private_module);
+
+    // Converts the names `rename` did not set (as field names), then accepts
+    // the deserialize name.
+    void apply_case_rules(CaseRule ser, CaseRule de);
+    void set_transparent() { transparent_ = true; }
+
+    const WireNames& wire_names() const { return wire_names_; }
+    const std::set<SpannedName>& de_aliases() const { return wire_names_.de_aliases(); }
+    bool skip_serializing() const { return skip_serializing_; }
+    bool skip_deserializing() const { return skip_deserializing_; }
+    const syntax::ExprPath* skip_serializing_if() const { return opt_ptr(skip_serializing_if_); }
+    const DefaultPolicy& default_policy() const { return default_policy_; }
+    const syntax::ExprPath* serialize_with() const { return opt_ptr(serialize_with_); }
+    const syntax::ExprPath* deserialize_with() const { return opt_ptr(deserialize_with_); }
+    const syntax::WherePredicates* serialize_bound() const { return opt_ptr(serialize_bound_); }
+    const syntax::WherePredicates* deserialize_bound() const { return opt_ptr(deserialize_bound_); }
+    const LifetimeSet& lifetimes_to_borrow() const { return lifetimes_to_borrow_; }
+    const syntax::ExprPath* getter() const { return opt_ptr(getter_); }
+    bool flatten() const { return flatten_; }
+    bool transparent() const { return transparent_; }
+
+private:
+    WireNames wire_names_;
+    bool skip_serializing_ = false;
+    bool skip_deserializing_ = false;
+    std::optional<syntax::ExprPath> skip_serializing_if_;
+    DefaultPolicy default_policy_;
+    std::optional<syntax::ExprPath> serialize_with_;
+    std::optional<syntax::ExprPath> deserialize_with_;
+    std::optional<syntax::WherePredicates> serialize_bound_;
+    std::optional<syntax::WherePredicates> deserialize_bound_;
+    LifetimeSet lifetimes_to_borrow_;
+    std::optional<syntax::ExprPath> getter_;
+    bool flatten_ = false;
+    bool transparent_ = false;
+};
+
+}  // namespace zelto::internals

@@ -1,0 +1,125 @@
+// Slots hold what one keyword said about one item while its `zelto` lists
+// are read, and report a keyword given twice. The first value wins; every
+// later occurrence is reported at its own keyword, under the slot's keyword.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "internals/ctxt.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::internals {
+
+// "duplicate zelto attribute `keyword`"
+std::string duplicate_attribute_message(std::string_view keyword);
+
+// A keyword with one value. `Path` is any node that renders through
+// `to_tokens`: the entry's path, kept as the location of a later message.
+template <class T>
+class AttrSlot {
+public:
+    AttrSlot(const ErrorCollector& collector, std::string_view keyword)
+        : collector_(&collector), keyword_(keyword) {}
+
+    template <class Path>
+    void assign(const Path& path, T value) {
+        syntax::TokenStream origin;
+        to_tokens(path, origin);
+        if (value_) {
+            collector_->report_at_tokens(origin, duplicate_attribute_message(keyword_));
+            return;
+        }
+        origin_ = std::move(origin);
+        value_ = std::move(value);
+    }
+
+    template <class Path>
+    void assign_opt(const Path& path, std::optional<T> value) {
+        if (value) assign(path, std::move(*value));
+    }
+
+    // Silently keeps an earlier value.
+    void fill_if_empty(T value) {
+        if (!value_) value_ = std::move(value);
+    }
+
+    bool has_value() const { return value_.has_value(); }
+
+    std::optional<T> take() { return std::move(value_); }
+
+    std::optional<std::pair<syntax::TokenStream, T>> take_with_origin() {
+        if (!value_) return std::nullopt;
+        return std::pair{std::move(origin_), std::move(*value_)};
+    }
+
+private:
+    const ErrorCollector* collector_;
+    std::string_view keyword_;
+    syntax::TokenStream origin_;
+    std::optional<T> value_;
+};
+
+struct NoValue {};
+
+// A keyword without value; set when marked.
+class FlagSlot {
+public:
+    FlagSlot(const ErrorCollector& collector, std::string_view keyword) : slot(collector, keyword) {}
+
+    template <class Path>
+    void mark(const Path& path) {
+        slot.assign(path, NoValue{});
+    }
+    bool take() const { return slot.has_value(); }
+
+    AttrSlot<NoValue> slot;
+};
+
+// A keyword that may carry several values. Only the second value's origin
+// is kept: a duplicate found by `take_single` is reported there.
+template <class T>
+class ListSlot {
+public:
+    ListSlot(const ErrorCollector& collector, std::string_view keyword)
+        : collector_(&collector), keyword_(keyword) {}
+
+    template <class Path>
+    void push_value(const Path& path, T value) {
+        if (values_.size() == 1) to_tokens(path, second_origin_);
+        values_.push_back(std::move(value));
+    }
+
+    std::vector<T> take() { return std::move(values_); }
+
+    // The only value; more than one is one duplicate at the second.
+    std::optional<T> take_single() {
+        if (values_.size() > 1) {
+            collector_->report_at_tokens(second_origin_, duplicate_attribute_message(keyword_));
+            return std::nullopt;
+        }
+        if (values_.empty()) return std::nullopt;
+        return std::move(values_.front());
+    }
+
+private:
+    const ErrorCollector* collector_;
+    std::string_view keyword_;
+    syntax::TokenStream second_origin_;
+    std::vector<T> values_;
+};
+
+// One keyword's serialize-side and deserialize-side slots.
+template <class T>
+struct SidedSlots {
+    SidedSlots(const ErrorCollector& collector, std::string_view keyword)
+        : serialize(collector, keyword), deserialize(collector, keyword) {}
+
+    AttrSlot<T> serialize;
+    AttrSlot<T> deserialize;
+};
+
+}  // namespace zelto::internals

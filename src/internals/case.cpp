@@ -1,0 +1,153 @@
+#include "internals/case.hpp"
+
+#include <array>
+#include <utility>
+
+#include "internals/stop.hpp"
+#include "syntax/literal.hpp"
+#include "syntax/unicode.hpp"
+
+namespace zelto::internals {
+namespace {
+
+struct RuleName {
+    std::string_view text;
+    CaseRule rule;
+};
+
+// Parse order and the order of the error message's list.
+constexpr std::array<RuleName, 8> kRuleNames{{
+    {"lowercase", CaseRule::Lowercase},
+    {"UPPERCASE", CaseRule::Uppercase},
+    {"PascalCase", CaseRule::PascalCase},
+    {"camelCase", CaseRule::CamelCase},
+    {"snake_case", CaseRule::SnakeCase},
+    {"SCREAMING_SNAKE_CASE", CaseRule::ScreamingSnakeCase},
+    {"kebab-case", CaseRule::KebabCase},
+    {"SCREAMING-KEBAB-CASE", CaseRule::ScreamingKebabCase},
+}};
+
+// Case changes touch ASCII letters only; every other byte, including each
+// byte of a multi-byte character, is kept.
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+std::string to_ascii_upper(std::string s) {
+    for (char& c : s) c = ascii_upper(c);
+    return s;
+}
+
+std::string to_ascii_lower(std::string s) {
+    for (char& c : s) c = ascii_lower(c);
+    return s;
+}
+
+std::string replace_underscores(std::string s) {
+    for (char& c : s)
+        if (c == '_') c = '-';
+    return s;
+}
+
+std::string lower_first(std::string s) {
+    if (!s.empty()) s[0] = ascii_lower(s[0]);
+    return s;
+}
+
+std::string field_to_pascal(std::string_view name) {
+    std::string out;
+    bool capitalize = true;
+    for (char c : name) {
+        if (c == '_') {
+            capitalize = true;
+            continue;
+        }
+        // A byte of a multi-byte character is never a letter to capitalize,
+        // so clearing the flag on its first byte treats it as one character.
+        out += capitalize ? ascii_upper(c) : c;
+        capitalize = false;
+    }
+    return out;
+}
+
+// The uppercase test is Unicode's (a word starts at any uppercase letter);
+// only the lowering is ASCII.
+std::string variant_to_snake(std::string_view name) {
+    std::string out;
+    std::size_t pos = 0;
+    bool first = true;
+    while (pos < name.size()) {
+        std::size_t start = pos;
+        char32_t c = syntax::unicode::decode_utf8(name, pos);
+        if (!first && syntax::unicode::is_uppercase(c)) out += '_';
+        first = false;
+        for (std::size_t i = start; i < pos; ++i) out += ascii_lower(name[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CaseRuleError::message() const {
+    std::string m = "unknown rename rule `rename_all = ";
+    m += syntax::debug_escape(text);
+    m += "`, expected one of ";
+    bool first = true;
+    for (const RuleName& r : kRuleNames) {
+        if (!first) m += ", ";
+        first = false;
+        m += syntax::debug_escape(r.text);
+    }
+    return m;
+}
+
+std::variant<CaseRule, CaseRuleError> parse_case_rule(std::string_view text) {
+    for (const RuleName& r : kRuleNames)
+        if (r.text == text) return r.rule;
+    return CaseRuleError{std::string(text)};
+}
+
+std::string convert_field_name(CaseRule rule, std::string_view name) {
+    switch (rule) {
+    case CaseRule::Unchanged:
+    case CaseRule::Lowercase:
+    case CaseRule::SnakeCase:
+        return std::string(name);
+    case CaseRule::Uppercase:
+    case CaseRule::ScreamingSnakeCase:
+        return to_ascii_upper(std::string(name));
+    case CaseRule::PascalCase:
+        return field_to_pascal(name);
+    case CaseRule::CamelCase:
+        return lower_first(field_to_pascal(name));
+    case CaseRule::KebabCase:
+        return replace_underscores(std::string(name));
+    case CaseRule::ScreamingKebabCase:
+        return replace_underscores(to_ascii_upper(std::string(name)));
+    }
+    unreachable("case rule out of range");
+}
+
+std::string convert_variant_name(CaseRule rule, std::string_view name) {
+    switch (rule) {
+    case CaseRule::Unchanged:
+    case CaseRule::PascalCase:
+        return std::string(name);
+    case CaseRule::Lowercase:
+        return to_ascii_lower(std::string(name));
+    case CaseRule::Uppercase:
+        return to_ascii_upper(std::string(name));
+    case CaseRule::CamelCase:
+        return lower_first(std::string(name));
+    case CaseRule::SnakeCase:
+        return variant_to_snake(name);
+    case CaseRule::ScreamingSnakeCase:
+        return to_ascii_upper(variant_to_snake(name));
+    case CaseRule::KebabCase:
+        return replace_underscores(variant_to_snake(name));
+    case CaseRule::ScreamingKebabCase:
+        return replace_underscores(to_ascii_upper(variant_to_snake(name)));
+    }
+    unreachable("case rule out of range");
+}
+
+}  // namespace zelto::internals

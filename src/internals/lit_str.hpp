@@ -1,0 +1,18 @@
+// A string literal read from an attribute: the token as written and its
+// value with escapes resolved.
+#pragma once
+
+#include <string>
+
+#include "syntax/token.hpp"
+
+namespace zelto::internals {
+
+struct LitStr {
+    syntax::Literal token;
+    std::string value;
+};
+
+inline void to_tokens(const LitStr& lit, syntax::TokenStream& out) { out.push(lit.token); }
+
+}  // namespace zelto::internals

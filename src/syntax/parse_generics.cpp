@@ -1,0 +1,136 @@
+// Generic parameters and where clauses.
+#include "syntax/parse_support.hpp"
+
+namespace zelto::syntax {
+
+namespace {
+
+bool peek_single_colon(const ParseStream& in) { return in.peek_punct(":") && !in.peek_punct("::"); }
+
+bool peek_single_eq(const ParseStream& in) {
+    return in.peek_punct("=") && !in.peek_punct("==") && !in.peek_punct("=>");
+}
+
+// A const parameter's default: a literal, `-literal`, `{ expr }` or a path.
+Result<Expr> parse_const_default(ParseStream& in) {
+    if (in.peek_group(Delimiter::Brace)) {
+        const Group& g = *in.next()->group();
+        return Expr(ExprBlock{DelimSpan::of(g), g.stream});
+    }
+    if (in.peek_literal()) return Expr(ExprLit{*in.next()->literal()});
+    if (in.peek_punct("-") && in.peek_literal(1)) {
+        Operator minus{{*in.next()->punct()}};
+        return Expr(ExprUnary{std::move(minus), Expr(ExprLit{*in.next()->literal()})});
+    }
+    ZELTO_TRY(path, parse_qualified_path(in, PathStyle::Expr));
+    return Expr(std::move(path));
+}
+
+Result<GenericParam> parse_generic_param(ParseStream& in) {
+    ZELTO_TRY(attrs, parse_outer_attributes(in));
+    if (in.peek_lifetime()) {
+        LifetimeParam p;
+        p.attrs = std::move(attrs);
+        p.lifetime = in.parse_lifetime().value();
+        if (peek_single_colon(in)) {
+            p.colon = in.parse_sym<1>(":").value();
+            ZELTO_TRY(bounds, parse_lifetime_bounds(in));
+            p.bounds = std::move(bounds);
+        }
+        return GenericParam(std::move(p));
+    }
+    if (in.peek_keyword("const")) {
+        ConstParam p;
+        p.attrs = std::move(attrs);
+        p.const_token = *in.next()->ident();
+        ZELTO_TRY(ident, in.parse_ident());
+        p.ident = std::move(ident);
+        ZELTO_TRY(colon, in.parse_sym<1>(":"));
+        p.colon = colon;
+        ZELTO_TRY(ty, parse_type(in));
+        p.ty = std::move(ty);
+        if (peek_single_eq(in)) {
+            p.eq = in.parse_sym<1>("=").value();
+            ZELTO_TRY(value, parse_const_default(in));
+            p.default_value = std::move(value);
+        }
+        return GenericParam(std::move(p));
+    }
+    TypeParam p;
+    p.attrs = std::move(attrs);
+    if (in.peek_ident() && is_reserved_word(in.peek()->ident()->text))
+        return in.error("expected generic parameter, found keyword `" + in.peek()->ident()->text + "`");
+    ZELTO_TRY(ident, in.parse_ident());
+    p.ident = std::move(ident);
+    if (peek_single_colon(in)) {
+        p.colon = in.parse_sym<1>(":").value();
+        ZELTO_TRY(bounds, parse_bounds(in));
+        p.bounds = std::move(bounds);
+    }
+    if (peek_single_eq(in)) {
+        p.eq = in.parse_sym<1>("=").value();
+        ZELTO_TRY(ty, parse_type(in));
+        p.default_type = std::move(ty);
+    }
+    return GenericParam(std::move(p));
+}
+
+bool ends_where_clause(const ParseStream& in) {
+    return in.is_empty() || in.peek_group(Delimiter::Brace) || in.peek_punct(";");
+}
+
+}  // namespace
+
+Result<Generics> parse_generics(ParseStream& in) {
+    Generics g;
+    if (!in.peek_punct("<") || in.peek_punct("<=")) return g;
+    g.lt = in.parse_sym<1>("<").value();
+    while (!in.peek_punct(">")) {
+        ZELTO_TRY(param, parse_generic_param(in));
+        g.params.pairs.push_back({std::move(param), std::nullopt});
+        if (in.peek_punct(">")) break;
+        ZELTO_TRY(comma, in.parse_sym<1>(","));
+        g.params.pairs.back().punct = comma;
+    }
+    g.gt = in.parse_sym<1>(">").value();
+    return g;
+}
+
+Result<WherePredicate> parse_where_predicate(ParseStream& in) {
+    if (in.peek_lifetime()) {
+        PredicateLifetime p;
+        p.lifetime = in.parse_lifetime().value();
+        ZELTO_TRY(colon, in.parse_sym<1>(":"));
+        p.colon = colon;
+        ZELTO_TRY(bounds, parse_lifetime_bounds(in));
+        p.bounds = std::move(bounds);
+        return WherePredicate(std::move(p));
+    }
+    PredicateType p;
+    if (in.peek_keyword("for")) {
+        ZELTO_TRY(lifetimes, parse_bound_lifetimes(in));
+        p.lifetimes = std::move(lifetimes);
+    }
+    ZELTO_TRY(ty, parse_type(in, false));
+    p.bounded_ty = std::move(ty);
+    ZELTO_TRY(colon, in.parse_sym<1>(":"));
+    p.colon = colon;
+    ZELTO_TRY(bounds, parse_bounds(in));
+    p.bounds = std::move(bounds);
+    return WherePredicate(std::move(p));
+}
+
+Result<std::optional<WhereClause>> parse_where_clause(ParseStream& in) {
+    if (!in.peek_keyword("where")) return std::optional<WhereClause>();
+    WhereClause w;
+    w.where_token = *in.next()->ident();
+    while (!ends_where_clause(in)) {
+        ZELTO_TRY(pred, parse_where_predicate(in));
+        w.predicates.pairs.push_back({std::move(pred), std::nullopt});
+        if (!in.peek_punct(",")) break;
+        w.predicates.pairs.back().punct = in.parse_sym<1>(",").value();
+    }
+    return std::optional<WhereClause>(std::move(w));
+}
+
+}  // namespace zelto::syntax

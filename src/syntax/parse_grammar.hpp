@@ -1,0 +1,48 @@
+// The grammar pieces, each reading one node from the front of a stream and
+// leaving the rest. The TokenStream entries in parse.hpp are built on these.
+#pragma once
+
+#include "syntax/ast.hpp"
+#include "syntax/parse_stream.hpp"
+#include "syntax/result.hpp"
+
+namespace zelto::syntax {
+
+enum class PathStyle : std::uint8_t {
+    Type,  // `a::B<T>`, `Fn(A) -> B`, also `B::<T>`
+    Expr,  // generic arguments only after `::`
+    Mod,   // no generic arguments; any identifier, keywords included
+};
+
+Result<Path> parse_path(ParseStream& in, PathStyle style);
+// A path that may begin with a qualified self: `<T as Trait>::x`.
+Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style);
+Result<AngleBracketedArgs> parse_angle_bracketed_args(ParseStream& in);
+Result<GenericArgument> parse_generic_argument(ParseStream& in);
+Result<BoundLifetimes> parse_bound_lifetimes(ParseStream& in);
+Result<TypeParamBound> parse_type_param_bound(ParseStream& in);
+// `A + B + 'a`; stops before a token that cannot begin a bound; a trailing
+// `+` is kept.
+Result<Punctuated<TypeParamBound, Sym<1>>> parse_bounds(ParseStream& in);
+// `'a + 'b`, for lifetime parameters and lifetime predicates.
+Result<Punctuated<Lifetime, Sym<1>>> parse_lifetime_bounds(ParseStream& in);
+
+// `allow_plus` is false where a `+` belongs to the enclosing syntax
+// (`&'a T + ...` is not a reference to a trait object).
+Result<Type> parse_type(ParseStream& in, bool allow_plus = true);
+// An expression up to the first token that cannot continue it (`,`, `;`,
+// `=>`, or the end of the input).
+Result<Expr> parse_expr(ParseStream& in);
+
+Result<Attribute> parse_attribute(ParseStream& in);
+Result<std::vector<Attribute>> parse_outer_attributes(ParseStream& in);
+Result<Meta> parse_meta(ParseStream& in);
+Result<Visibility> parse_visibility(ParseStream& in);
+Result<Generics> parse_generics(ParseStream& in);
+Result<WherePredicate> parse_where_predicate(ParseStream& in);
+Result<DeriveInput> parse_derive_input(ParseStream& in);
+// `where ...` when the next token is `where`; stops before `{`, `;` or the
+// end.
+Result<std::optional<WhereClause>> parse_where_clause(ParseStream& in);
+
+}  // namespace zelto::syntax

@@ -1,0 +1,314 @@
+// Paths, generic arguments, lifetimes and bounds.
+#include "syntax/parse_support.hpp"
+
+namespace zelto::syntax {
+
+bool is_reserved_word(std::string_view text) {
+    static constexpr std::string_view words[] = {
+        "as",    "async", "await",  "break",  "const",  "continue", "dyn",   "else",
+        "enum",  "extern", "false", "fn",     "for",    "if",       "impl",  "in",
+        "let",   "loop",  "match",  "mod",    "move",   "mut",      "pub",   "ref",
+        "return", "static", "struct", "trait", "true",  "type",     "unsafe", "use",
+        "where", "while", "abstract", "become", "box",  "do",       "final", "macro",
+        "override", "priv", "typeof", "unsized", "virtual", "yield", "try"};
+    for (auto w : words)
+        if (w == text) return true;
+    return false;
+}
+
+namespace {
+
+Result<Ident> parse_segment_ident(ParseStream& in, PathStyle style) {
+    if (!in.peek_ident()) return in.expected("identifier");
+    const Ident& id = *in.peek()->ident();
+    if (style != PathStyle::Mod && is_reserved_word(id.text))
+        return in.error("expected identifier, found keyword `" + id.text + "`");
+    return *in.next()->ident();
+}
+
+Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
+    ParenthesizedArgs args;
+    ZELTO_TRY(group, in.parse_group(Delimiter::Parenthesis));
+    args.paren = DelimSpan::of(*group);
+    ParseStream inner = in.enter(*group);
+    while (!inner.is_empty()) {
+        ZELTO_TRY(ty, parse_type(inner));
+        args.inputs.pairs.push_back({std::move(ty), std::nullopt});
+        if (inner.is_empty()) break;
+        ZELTO_TRY(comma, inner.parse_sym<1>(","));
+        args.inputs.pairs.back().punct = comma;
+    }
+    if (in.peek_punct("->")) {
+        auto arrow = in.parse_sym<2>("->").value();
+        ZELTO_TRY(ty, parse_type(in, false));
+        args.output = ReturnType{arrow, std::move(ty)};
+    }
+    return args;
+}
+
+Result<PathSegment> parse_segment(ParseStream& in, PathStyle style) {
+    ZELTO_TRY(ident, parse_segment_ident(in, style));
+    PathSegment seg{std::move(ident), {}};
+    if (style == PathStyle::Mod) return seg;
+    if (in.peek_punct("::") && in.peek_punct("<", 2) && !in.peek_punct("<=", 2)) {
+        ZELTO_TRY(args, parse_angle_bracketed_args(in));
+        seg.arguments = std::move(args);
+    } else if (style == PathStyle::Type && in.peek_punct("<") && !in.peek_punct("<=")) {
+        ZELTO_TRY(args, parse_angle_bracketed_args(in));
+        seg.arguments = std::move(args);
+    } else if (style == PathStyle::Type && in.peek_group(Delimiter::Parenthesis)) {
+        ZELTO_TRY(args, parse_parenthesized_args(in));
+        seg.arguments = std::move(args);
+    }
+    return seg;
+}
+
+// Segments after the first, each introduced by `::`.
+Status parse_more_segments(ParseStream& in, PathStyle style, Path& path) {
+    while (in.peek_punct("::") && in.peek_ident(2)) {
+        path.segments.pairs.back().punct = in.parse_sym<2>("::").value();
+        ZELTO_TRY(seg, parse_segment(in, style));
+        path.segments.pairs.push_back({std::move(seg), std::nullopt});
+    }
+    return ok_status();
+}
+
+// True when a generic argument parsed as a type is really the name of an
+// associated item: `Item`, or `Item<'a>`.
+bool is_assoc_name(const Type& ty) {
+    auto tp = ty.get_if<TypePath>();
+    if (!tp || tp->qself || tp->path.leading_colon || tp->path.segments.size() != 1) return false;
+    const auto& args = tp->path.segments[0].arguments;
+    if (args.is_none()) return true;
+    auto angle = args.get_if<AngleBracketedArgs>();
+    return angle && !angle->colon2;
+}
+
+bool begins_const_argument(const ParseStream& in) {
+    return in.peek_literal() || in.peek_group(Delimiter::Brace) ||
+           (in.peek_punct("-") && in.peek_literal(1)) || in.peek_keyword("true") ||
+           in.peek_keyword("false");
+}
+
+Result<Expr> parse_const_argument(ParseStream& in) {
+    if (in.peek_group(Delimiter::Brace)) {
+        const Group& g = *in.next()->group();
+        return Expr(ExprBlock{DelimSpan::of(g), g.stream});
+    }
+    if (in.peek_literal()) return Expr(ExprLit{*in.next()->literal()});
+    if (in.peek_ident()) return Expr(ExprPath{std::nullopt, path_from_ident(*in.next()->ident())});
+    Operator minus{{*in.next()->punct()}};
+    return Expr(ExprUnary{std::move(minus), Expr(ExprLit{*in.next()->literal()})});
+}
+
+}  // namespace
+
+Result<Path> parse_path(ParseStream& in, PathStyle style) {
+    Path path;
+    path.leading_colon = in.parse_optional_sym<2>("::");
+    ZELTO_TRY(first, parse_segment(in, style));
+    path.segments.pairs.push_back({std::move(first), std::nullopt});
+    ZELTO_TRY(rest, parse_more_segments(in, style, path));
+    (void)rest;
+    return path;
+}
+
+Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style) {
+    if (!in.peek_punct("<")) {
+        ZELTO_TRY(path, parse_path(in, style));
+        return ExprPath{std::nullopt, std::move(path)};
+    }
+    auto guard = in.nest();
+    if (guard.too_deep()) return in.too_deep();
+    QSelf qself;
+    qself.lt = in.parse_sym<1>("<").value();
+    ZELTO_TRY(ty, parse_type(in));
+    qself.ty = std::move(ty);
+    Path path;
+    if (auto as = in.parse_optional_keyword("as")) {
+        qself.as_token = std::move(*as);
+        ZELTO_TRY(trait, parse_path(in, PathStyle::Type));
+        path = std::move(trait);
+        qself.position = path.segments.size();
+    }
+    ZELTO_TRY(gt, in.parse_sym<1>(">"));
+    qself.gt = gt;
+    ZELTO_TRY(colon2, in.parse_sym<2>("::"));
+    if (qself.position == 0)
+        path.leading_colon = colon2;
+    else
+        path.segments.pairs.back().punct = colon2;
+    ZELTO_TRY(seg, parse_segment(in, style));
+    path.segments.pairs.push_back({std::move(seg), std::nullopt});
+    ZELTO_TRY(rest, parse_more_segments(in, style, path));
+    (void)rest;
+    return ExprPath{std::move(qself), std::move(path)};
+}
+
+Result<AngleBracketedArgs> parse_angle_bracketed_args(ParseStream& in) {
+    auto guard = in.nest();
+    if (guard.too_deep()) return in.too_deep();
+    AngleBracketedArgs args;
+    args.colon2 = in.parse_optional_sym<2>("::");
+    ZELTO_TRY(lt, in.parse_sym<1>("<"));
+    args.lt = lt;
+    while (!in.peek_punct(">")) {
+        ZELTO_TRY(arg, parse_generic_argument(in));
+        args.args.pairs.push_back({std::move(arg), std::nullopt});
+        if (in.peek_punct(">")) break;
+        ZELTO_TRY(comma, in.parse_sym<1>(","));
+        args.args.pairs.back().punct = comma;
+    }
+    args.gt = in.parse_sym<1>(">").value();
+    return args;
+}
+
+Result<GenericArgument> parse_generic_argument(ParseStream& in) {
+    if (in.peek_lifetime() && !in.peek_punct("+", 2)) {
+        ZELTO_TRY(lt, in.parse_lifetime());
+        return GenericArgument(std::move(lt));
+    }
+    if (begins_const_argument(in)) {
+        ZELTO_TRY(value, parse_const_argument(in));
+        return GenericArgument(std::move(value));
+    }
+    ZELTO_TRY(ty, parse_type(in));
+    bool eq = in.peek_punct("=") && !in.peek_punct("==") && !in.peek_punct("=>");
+    bool colon = in.peek_punct(":") && !in.peek_punct("::");
+    if (!(eq || colon) || !is_assoc_name(ty)) return GenericArgument(std::move(ty));
+
+    auto& segment = ty.get_if<TypePath>()->path.segments[0];
+    std::optional<AngleBracketedArgs> generics;
+    if (auto angle = segment.arguments.get_if<AngleBracketedArgs>()) generics = std::move(*angle);
+    if (colon) {
+        Constraint c{std::move(segment.ident), std::move(generics), in.parse_sym<1>(":").value(), {}};
+        ZELTO_TRY(bounds, parse_bounds(in));
+        c.bounds = std::move(bounds);
+        return GenericArgument(std::move(c));
+    }
+    auto eq_sym = in.parse_sym<1>("=").value();
+    if (begins_const_argument(in)) {
+        ZELTO_TRY(value, parse_const_argument(in));
+        return GenericArgument(
+            AssocConst{std::move(segment.ident), std::move(generics), eq_sym, std::move(value)});
+    }
+    ZELTO_TRY(value_ty, parse_type(in));
+    return GenericArgument(
+        AssocType{std::move(segment.ident), std::move(generics), eq_sym, std::move(value_ty)});
+}
+
+Result<Punctuated<Lifetime, Sym<1>>> parse_lifetime_bounds(ParseStream& in) {
+    Punctuated<Lifetime, Sym<1>> bounds;
+    while (in.peek_lifetime()) {
+        bounds.pairs.push_back({in.parse_lifetime().value(), std::nullopt});
+        if (!in.peek_punct("+")) break;
+        bounds.pairs.back().punct = in.parse_sym<1>("+").value();
+    }
+    return bounds;
+}
+
+Result<BoundLifetimes> parse_bound_lifetimes(ParseStream& in) {
+    BoundLifetimes bl;
+    ZELTO_TRY(for_token, in.parse_keyword("for"));
+    bl.for_token = std::move(for_token);
+    ZELTO_TRY(lt, in.parse_sym<1>("<"));
+    bl.lt = lt;
+    while (!in.peek_punct(">")) {
+        ZELTO_TRY(attrs, parse_outer_attributes(in));
+        LifetimeParam param;
+        param.attrs = std::move(attrs);
+        ZELTO_TRY(lifetime, in.parse_lifetime());
+        param.lifetime = std::move(lifetime);
+        if (in.peek_punct(":") && !in.peek_punct("::")) {
+            param.colon = in.parse_sym<1>(":").value();
+            ZELTO_TRY(bounds, parse_lifetime_bounds(in));
+            param.bounds = std::move(bounds);
+        }
+        bl.lifetimes.pairs.push_back({std::move(param), std::nullopt});
+        if (in.peek_punct(">")) break;
+        ZELTO_TRY(comma, in.parse_sym<1>(","));
+        bl.lifetimes.pairs.back().punct = comma;
+    }
+    bl.gt = in.parse_sym<1>(">").value();
+    return bl;
+}
+
+namespace {
+
+Result<TraitBound> parse_trait_bound(ParseStream& in) {
+    TraitBound b;
+    b.question = in.parse_optional_sym<1>("?");
+    if (in.peek_keyword("for")) {
+        ZELTO_TRY(lifetimes, parse_bound_lifetimes(in));
+        b.lifetimes = std::move(lifetimes);
+    }
+    ZELTO_TRY(path, parse_path(in, PathStyle::Type));
+    b.path = std::move(path);
+    return b;
+}
+
+// `use<'a, T>`: kept as tokens up to its closing `>`.
+Result<PreciseCapture> parse_precise_capture(ParseStream& in) {
+    std::size_t start = in.position();
+    in.next();
+    ZELTO_TRY(lt, in.parse_sym<1>("<"));
+    (void)lt;
+    while (!in.peek_punct(">")) {
+        if (in.is_empty()) return in.expected("`>`");
+        in.next();
+    }
+    in.next();
+    return PreciseCapture{in.tokens_since(start)};
+}
+
+bool begins_bound(const ParseStream& in) {
+    return in.peek_lifetime() || in.peek_punct("?") || in.peek_punct("::") ||
+           in.peek_group(Delimiter::Parenthesis) || in.peek_group(Delimiter::None) ||
+           (in.peek_ident() && !in.peek_keyword("where") && !in.peek_keyword("as"));
+}
+
+}  // namespace
+
+Result<TypeParamBound> parse_type_param_bound(ParseStream& in) {
+    auto guard = in.nest();
+    if (guard.too_deep()) return in.too_deep();
+    if (in.peek_lifetime()) {
+        ZELTO_TRY(lt, in.parse_lifetime());
+        return TypeParamBound(std::move(lt));
+    }
+    if (in.peek_keyword("use") && in.peek_punct("<", 1)) {
+        ZELTO_TRY(capture, parse_precise_capture(in));
+        return TypeParamBound(std::move(capture));
+    }
+    if (in.peek_group(Delimiter::Parenthesis) || in.peek_group(Delimiter::None)) {
+        // `(Trait)`, or a bound that a macro passed through in an invisible group.
+        const Group& g = *in.next()->group();
+        ParseStream inner = in.enter(g);
+        if (g.delimiter == Delimiter::None) {
+            ZELTO_TRY(bound, parse_type_param_bound(inner));
+            ZELTO_TRY(end, inner.expect_end());
+            (void)end;
+            return bound;
+        }
+        ZELTO_TRY(bound, parse_trait_bound(inner));
+        ZELTO_TRY(end, inner.expect_end());
+        (void)end;
+        bound.paren = DelimSpan::of(g);
+        return TypeParamBound(std::move(bound));
+    }
+    ZELTO_TRY(bound, parse_trait_bound(in));
+    return TypeParamBound(std::move(bound));
+}
+
+Result<Punctuated<TypeParamBound, Sym<1>>> parse_bounds(ParseStream& in) {
+    Punctuated<TypeParamBound, Sym<1>> bounds;
+    while (begins_bound(in)) {
+        ZELTO_TRY(bound, parse_type_param_bound(in));
+        bounds.pairs.push_back({std::move(bound), std::nullopt});
+        if (!in.peek_punct("+")) break;
+        bounds.pairs.back().punct = in.parse_sym<1>("+").value();
+    }
+    return bounds;
+}
+
+}  // namespace zelto::syntax

@@ -1,0 +1,159 @@
+#include "syntax/quote.hpp"
+
+#include <string>
+#include <utility>
+
+#include "internals/stop.hpp"
+#include "syntax/lexer.hpp"
+
+namespace zelto::syntax {
+
+void to_tokens(const TokenStream& stream, TokenStream& out) { out.append(stream); }
+void to_tokens(const TokenTree& tree, TokenStream& out) { out.push(tree); }
+void to_tokens(const Group& group, TokenStream& out) { out.push(group); }
+void to_tokens(const Ident& ident, TokenStream& out) { out.push(ident); }
+void to_tokens(const Punct& punct, TokenStream& out) { out.push(punct); }
+void to_tokens(const Literal& literal, TokenStream& out) { out.push(literal); }
+
+void QuoteArg::append_to(TokenStream& out) const {
+    if (is_list()) unreachable("template error: a list piece is used outside a repetition");
+    ops_->emit(value_, out);
+}
+
+namespace {
+
+bool is_piece_start(const TokenStream& s, std::size_t i) {
+    if (i + 1 >= s.size() || !s.trees[i].is_punct('#')) return false;
+    const auto& next = s.trees[i + 1];
+    if (next.ident()) return true;
+    auto g = next.group();
+    return g && g->delimiter == Delimiter::Parenthesis;
+}
+
+void collect_piece_names(const TokenStream& s, std::vector<std::string_view>& names) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (is_piece_start(s, i)) {
+            if (auto id = s.trees[i + 1].ident()) {
+                names.push_back(id->text);
+                ++i;
+                continue;
+            }
+        }
+        if (auto g = s.trees[i].group()) collect_piece_names(g->stream, names);
+    }
+}
+
+class Expander {
+public:
+    explicit Expander(std::initializer_list<QuoteBinding> args) {
+        scope_.reserve(args.size());
+        for (const auto& a : args) scope_.emplace_back(a.name, a.value);
+    }
+
+    void expand(const TokenStream& tmpl, TokenStream& out) {
+        for (std::size_t i = 0; i < tmpl.size(); ++i) {
+            const TokenTree& tree = tmpl.trees[i];
+            if (is_piece_start(tmpl, i)) {
+                const TokenTree& next = tmpl.trees[i + 1];
+                if (auto id = next.ident()) {
+                    find(id->text).append_to(out);
+                    ++i;
+                } else {
+                    i = repetition(tmpl, i, out);
+                }
+                continue;
+            }
+            if (auto g = tree.group()) {
+                Group copy{g->delimiter, {}, g->span, g->open, g->close};
+                expand(g->stream, copy.stream);
+                out.push(std::move(copy));
+                continue;
+            }
+            out.push(tree);
+            // What follows is a piece, not this punctuation's partner.
+            if (auto p = tree.punct(); p && is_piece_start(tmpl, i + 1))
+                std::get<Punct>(out.trees.back().node).spacing = Spacing::Alone;
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string_view, QuoteArg>> scope_;  // innermost binding last
+
+    const QuoteArg& find(std::string_view name) const {
+        for (auto it = scope_.rbegin(); it != scope_.rend(); ++it)
+            if (it->first == name) return it->second;
+        unreachable("template error: unknown piece `#" + std::string(name) + "`");
+    }
+
+    // `#(body)*` or `#(body) sep *` starting at `i`; returns the index of the star.
+    std::size_t repetition(const TokenStream& tmpl, std::size_t i, TokenStream& out) {
+        const TokenStream& body = tmpl.trees[i + 1].group()->stream;
+        std::optional<Punct> separator;
+        std::size_t star = i + 2;
+        if (star < tmpl.size() && !tmpl.trees[star].is_punct('*') && tmpl.trees[star].punct()) {
+            separator = *tmpl.trees[star].punct();
+            separator->spacing = Spacing::Alone;
+            ++star;
+        }
+        if (star >= tmpl.size() || !tmpl.trees[star].is_punct('*'))
+            unreachable("template error: `#(...)` must be followed by `*` or by a separator and `*`");
+
+        std::vector<std::string_view> names;
+        collect_piece_names(body, names);
+        std::vector<std::pair<std::string_view, QuoteArg>> lists;
+        for (auto name : names) {
+            const QuoteArg& arg = find(name);
+            bool seen = false;
+            for (const auto& l : lists) seen = seen || l.first == name;
+            if (arg.is_list() && !seen) lists.emplace_back(name, arg);
+        }
+        if (lists.empty()) unreachable("template error: a repetition names no list piece");
+        std::size_t count = lists.front().second.size();
+        for (const auto& [name, list] : lists)
+            if (list.size() != count)
+                unreachable("template error: lists of unequal length in one repetition: `#" +
+                     std::string(lists.front().first) + "` has " + std::to_string(count) + ", `#" +
+                     std::string(name) + "` has " + std::to_string(list.size()));
+
+        for (std::size_t k = 0; k < count; ++k) {
+            if (k > 0 && separator) out.push(*separator);
+            for (const auto& [name, list] : lists) scope_.emplace_back(name, list.at(k));
+            expand(body, out);
+            for (std::size_t n = 0; n < lists.size(); ++n) scope_.pop_back();
+        }
+        return star;
+    }
+};
+
+TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
+    auto tokens = lex_at(tmpl, span);
+    if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
+    TokenStream out;
+    Expander(args).expand(*tokens, out);
+    return out;
+}
+
+}  // namespace
+
+TokenStream quote(std::string_view tmpl, std::initializer_list<QuoteBinding> args) {
+    return expand_template(tmpl, Span::call_site(), args);
+}
+
+TokenStream quote_spanned(Span span, std::string_view tmpl, std::initializer_list<QuoteBinding> args) {
+    return expand_template(tmpl, span, args);
+}
+
+Ident make_ident(std::string_view text, Span span) { return Ident{std::string(text), span}; }
+
+TokenStream lifetime(std::string_view name, Span span) {
+    if (name.size() < 2 || name.front() != '\'')
+        unreachable("template error: a lifetime name starts with an apostrophe: `" + std::string(name) + "`");
+    TokenStream out;
+    out.push(Punct{'\'', Spacing::Joint, span});
+    out.push(Ident{std::string(name.substr(1)), span});
+    return out;
+}
+
+Ident bool_ident(bool value) { return Ident{value ? "true" : "false", Span::call_site()}; }
+
+}  // namespace zelto::syntax

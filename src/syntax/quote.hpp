@@ -1,0 +1,97 @@
+// Quasi-quoting: token streams from Rust-like templates with pieces.
+//
+//   quote("impl #generics Trait for #ident { #body }",
+//         {{"generics", g}, {"ident", ident}, {"body", body}});
+//
+// `#name` inserts a piece; `#(...)*` repeats its contents once per element
+// of the list pieces named inside, in lockstep; `#(...),*` puts the one
+// punctuation character between the repetitions. `#[...]` and `#!` are
+// ordinary tokens. Template tokens are at the call site (or at the span of
+// quote_spanned); pieces keep their own spans. A template that does not
+// lex, an unknown piece or a misused list is a program error: it stops.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "syntax/token.hpp"
+
+namespace zelto::syntax {
+
+void to_tokens(const TokenStream& stream, TokenStream& out);
+void to_tokens(const TokenTree& tree, TokenStream& out);
+void to_tokens(const Group& group, TokenStream& out);
+void to_tokens(const Ident& ident, TokenStream& out);
+void to_tokens(const Punct& punct, TokenStream& out);
+void to_tokens(const Literal& literal, TokenStream& out);
+
+// A piece of a template: a reference to a value that has tokens through
+// `to_tokens(const T&, TokenStream&)` (found by argument-dependent lookup),
+// a list of such values (std::vector, for repetitions), or an optional one
+// (nothing when empty). It refers to the value without copying it, so it
+// may only live as an argument of quote() or quote_spanned().
+class QuoteArg {
+public:
+    template <class T>
+    QuoteArg(const T& value) : value_(&value), ops_(&PieceOps<T>::ops) {}
+    template <class T>
+    QuoteArg(const std::vector<T>& list) : value_(&list), ops_(&ListOps<T>::ops) {}
+    template <class T>
+    QuoteArg(const std::optional<T>& value) : value_(&value), ops_(&OptionalOps<T>::ops) {}
+
+    bool is_list() const { return ops_->size != nullptr; }
+    std::size_t size() const { return ops_->size(value_); }
+    QuoteArg at(std::size_t i) const { return ops_->at(value_, i); }
+    // A plain piece's tokens; a list here stops.
+    void append_to(TokenStream& out) const;
+
+private:
+    struct Ops {
+        void (*emit)(const void*, TokenStream&);
+        std::size_t (*size)(const void*);
+        QuoteArg (*at)(const void*, std::size_t);
+    };
+
+    template <class T>
+    struct PieceOps {
+        static void emit(const void* p, TokenStream& out) { to_tokens(*static_cast<const T*>(p), out); }
+        static constexpr Ops ops{&emit, nullptr, nullptr};
+    };
+    template <class T>
+    struct ListOps {
+        static const std::vector<T>& list(const void* p) { return *static_cast<const std::vector<T>*>(p); }
+        static std::size_t size(const void* p) { return list(p).size(); }
+        static QuoteArg at(const void* p, std::size_t i) { return QuoteArg(list(p)[i]); }
+        static constexpr Ops ops{nullptr, &size, &at};
+    };
+    template <class T>
+    struct OptionalOps {
+        static void emit(const void* p, TokenStream& out) {
+            const auto& value = *static_cast<const std::optional<T>*>(p);
+            if (value) QuoteArg(*value).append_to(out);
+        }
+        static constexpr Ops ops{&emit, nullptr, nullptr};
+    };
+
+    const void* value_;
+    const Ops* ops_;
+};
+
+struct QuoteBinding {
+    std::string_view name;
+    QuoteArg value;
+};
+
+TokenStream quote(std::string_view tmpl, std::initializer_list<QuoteBinding> args);
+TokenStream quote_spanned(Span span, std::string_view tmpl, std::initializer_list<QuoteBinding> args);
+
+// An identifier; raw when `text` starts with "r#".
+Ident make_ident(std::string_view text, Span span = Span::call_site());
+// `'a` as a joint apostrophe and an identifier; `name` includes the apostrophe.
+TokenStream lifetime(std::string_view name, Span span = Span::call_site());
+Ident bool_ident(bool value);
+
+}  // namespace zelto::syntax

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "internals/stop.hpp"
+#include "syntax/literal_build.hpp"
+#include "syntax/quote.hpp"
+#include "token_describe.hpp"
+
+using namespace zelto::syntax;
+
+namespace sample {
+
+// A syntax node of some other part: it has tokens through to_tokens.
+struct Path {
+    std::vector<std::string> segments;
+};
+
+void to_tokens(const Path& path, TokenStream& out) {
+    for (std::size_t i = 0; i < path.segments.size(); ++i) {
+        if (i > 0) {
+            out.push(Punct{':', Spacing::Joint, {}});
+            out.push(Punct{':', Spacing::Alone, {}});
+        }
+        out.push(make_ident(path.segments[i]));
+    }
+}
+
+}  // namespace sample
+
+namespace {
+
+std::string stop_message(auto&& run) {
+    try {
+        run();
+    } catch (const zelto::Stop& s) {
+        return s.message;
+    }
+    return "no stop";
+}
+
+}  // namespace
+
+TEST(Quote, InsertsPiecesOfEveryKind) {
+    TokenStream generics = quote("<'__a, T>", {});
+    std::optional<TokenStream> no_where;
+    std::optional<sample::Path> bound = sample::Path{{"_zelto", "Serializer"}};
+    TokenStream out = quote(R"(
+        #[automatically_derived]
+        impl #impl_generics _zelto::Serialize for #ident #where_clause {
+            fn serialize<__S>(&self, __serializer: __S) where __S: #bound { #body }
+        }
+    )", {{"impl_generics", generics}, {"ident", make_ident("r#Point")}, {"where_clause", no_where},
+         {"bound", bound}, {"body", quote("#lit", {{"lit", integer_literal(3, "u32")}})}});
+    EXPECT_EQ(describe(out),
+              "# [automatically_derived] impl < 'J __a , T > _zelto :J : Serialize for r#Point "
+              "{fn serialize < __S > (& self , __serializer : __S) where __S : _zelto :J : Serializer {<3u32>}}");
+}
+
+TEST(Quote, RepetitionsAdvanceListsInLockstep) {
+    std::vector<Ident> names{make_ident("a"), make_ident("b"), make_ident("c")};
+    std::vector<TokenStream> types{quote("u8", {}), quote("Vec<T>", {}), quote("&'a str", {})};
+    Ident receiver = make_ident("self");
+    EXPECT_EQ(describe(quote("struct S { #(#name: #ty),* }", {{"name", names}, {"ty", types}})),
+              "struct S {a : u8 , b : Vec < T > , c : & 'J a str}");
+    EXPECT_EQ(describe(quote("(#(&#recv.#name,)*)", {{"name", names}, {"recv", receiver}})),
+              "(& self . a , & self . b , & self . c ,)");
+    std::vector<Literal> none;
+    EXPECT_EQ(describe(quote("[#(#x);*]", {{"x", none}})), "[]");
+
+    std::vector<std::vector<Literal>> rows{{integer_literal(1), integer_literal(2)}, {}, {integer_literal(3)}};
+    EXPECT_EQ(describe(quote("#(#name => [#(#row)|*];)*", {{"name", names}, {"row", rows}})),
+              "a =J > [<1> | <2>] ; b =J > [] ; c =J > [<3>] ;");
+}
+
+TEST(Quote, TemplateTokensAtTheCallSiteOrTheGivenSpanPiecesKeepTheirs) {
+    Ident field = make_ident("x", Span{5});
+    TokenStream out = quote_spanned(Span{9}, "_zelto::Serialize::serialize(&self.#field)", {{"field", field}});
+    ASSERT_EQ(out.size(), 8u);
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(out.trees[i].span(), Span{9}) << i;
+    const Group& args = *out.trees[7].group();
+    EXPECT_EQ(args.open, Span{9});
+    EXPECT_EQ(args.close, Span{9});
+    EXPECT_EQ(args.stream.trees[3].span(), Span{5});
+
+    TokenStream plain = quote("a (b)", {});
+    EXPECT_TRUE(plain.trees[0].span().is_call_site());
+    EXPECT_TRUE(plain.trees[1].group()->close.is_call_site());
+}
+
+TEST(Quote, PunctuationBeforeAPieceStandsAlone) {
+    TokenStream path = quote("::std::X", {});
+    TokenStream out = quote("x:#ty, y=#(#v)*", {{"ty", path}, {"v", std::vector<TokenStream>{quote("=1", {})}}});
+    // Joint would glue `:` to the piece's `::` and `=` to `=`.
+    EXPECT_EQ(describe(out), "x : :J : std :J : X , y = = <1>");
+}
+
+TEST(Quote, ProgramErrorsStop) {
+    std::vector<Ident> two{make_ident("a"), make_ident("b")};
+    std::vector<Ident> one{make_ident("c")};
+    Ident plain = make_ident("p");
+    const std::pair<std::string, std::string> cases[] = {
+        {stop_message([] { quote("a #missing", {}); }), "internal error: entered unreachable code: template error: unknown piece `#missing`"},
+        {stop_message([&] { quote("#(#a #b)*", {{"a", two}, {"b", one}}); }),
+         "internal error: entered unreachable code: template error: lists of unequal length in one repetition: `#a` has 2, `#b` has 1"},
+        {stop_message([&] { quote("#(#p)*", {{"p", plain}}); }), "internal error: entered unreachable code: template error: a repetition names no list piece"},
+        {stop_message([&] { quote("#a", {{"a", two}}); }), "internal error: entered unreachable code: template error: a list piece is used outside a repetition"},
+        {stop_message([&] { quote("#(#a)", {{"a", two}}); }),
+         "internal error: entered unreachable code: template error: `#(...)` must be followed by `*` or by a separator and `*`"},
+        {stop_message([] { quote("fn f(", {}); }), "internal error: entered unreachable code: template error: unclosed delimiter `(` in `fn f(`"},
+        {stop_message([] { lifetime("a"); }), "internal error: entered unreachable code: template error: a lifetime name starts with an apostrophe: `a`"},
+    };
+    for (const auto& [message, expected] : cases) EXPECT_EQ(message, expected);
+}
+
+TEST(Quote, Makers) {
+    EXPECT_EQ(describe(lifetime("'de", Span{3})), "'J de");
+    EXPECT_EQ(lifetime("'de", Span{3}).trees[1].span(), Span{3});
+    Ident raw = make_ident("r#type", Span{2});
+    EXPECT_TRUE(raw.is_raw());
+    EXPECT_EQ(raw.unraw(), "type");
+    EXPECT_EQ(raw.span, Span{2});
+    EXPECT_EQ(describe(quote("#t #f", {{"t", bool_ident(true)}, {"f", bool_ident(false)}})), "true false");
+    EXPECT_EQ(describe(quote("#(#i)*", {{"i", std::vector<Ident>{make_ident("__field" + std::to_string(0))}}})),
+              "__field0");
+}
