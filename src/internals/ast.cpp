@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "internals/check.hpp"
 #include "internals/stop.hpp"
 #include "syntax/literal_build.hpp"
 
@@ -64,7 +65,7 @@ void apply_rename_rules(ModelBody& body, const ContainerAttrs& attrs) {
 
 std::optional<ContainerModel> ContainerModel::build(const ErrorCollector& collector,
                                                     const syntax::DeriveInput& input,
-                                                    DeriveKind,
+                                                    DeriveKind kind,
                                                     const syntax::Ident& private_module) {
     ContainerAttrs attrs = ContainerAttrs::from_item(collector, input);
     const DefaultPolicy& container_default = attrs.default_policy();
@@ -81,6 +82,7 @@ std::optional<ContainerModel> ContainerModel::build(const ErrorCollector& collec
     }
     apply_rename_rules(body, attrs);
     ContainerModel model{input.ident, std::move(attrs), std::move(body), input.generics, input};
+    validate_container(collector, model, kind);
     return model;
 }
 
