@@ -73,8 +73,8 @@ TEST(SelfPaths, AreTheTypeNameOrTheRemotePathInBothPositions) {
     };
     const Case cases[] = {
         {"struct S<T> { a: T }", "S", "S"},
-        {"#[zelto(remote = \"a::B<T>\")] struct S<T> { a: T }", "a::B<T>", "a::B::<T>"},
-        {"#[zelto(remote = \"::a::B::<T>\")] struct S<T> { a: T }", "::a::B<T>", "::a::B::<T>"},
+        {"#[zelto(remote = \"a::B<u8>\")] struct S { a: u8 }", "a::B<u8>", "a::B::<u8>"},
+        {"#[zelto(remote = \"::a::B::<u8>\")] struct S { a: u8 }", "::a::B<u8>", "::a::B::<u8>"},
     };
     for (const auto& c : cases) {
         auto fixture = zelto::test::model_of(c.source);
