@@ -21,7 +21,10 @@ Path path_in_type_position(Path path) {
 Path path_in_value_position(Path path) {
     for (auto& segment : path.segments) {
         auto* args = segment.arguments.get_if<AngleBracketedArgs>();
-        if (args && !args->colon2) args->colon2 = syntax::Sym<2>::at(args->lt.span());
+        // Joint before `<`, as the compiler lexes a written turbofish.
+        if (args && !args->colon2) {
+            args->colon2 = syntax::Sym<2>::at(args->lt.span(), syntax::Spacing::Joint);
+        }
     }
     return path;
 }
