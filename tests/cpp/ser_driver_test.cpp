@@ -2,6 +2,8 @@
 // bounds, and the messages of the derive.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "ser_support.hpp"
@@ -73,6 +75,8 @@ struct BoundCase {
     const char* input;
     const char* where_clause;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.what; }
 
 class SerBounds : public testing::TestWithParam<BoundCase> {};
 

@@ -3,6 +3,8 @@
 // flattened variants.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ser_support.hpp"
 
 namespace zelto::test {
@@ -354,6 +356,8 @@ struct BodyCase {
     const char* input;
     const char* body;
 };
+
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
 
 class SerEnumShapes : public testing::TestWithParam<BodyCase> {};
 

@@ -2,6 +2,8 @@
 // unit structs, transparent and `into`, and how fields are read.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ser_support.hpp"
 
 namespace zelto::test {
@@ -36,6 +38,8 @@ struct BodyCase {
     const char* body;
 };
 
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
+
 class SerStructShapes : public testing::TestWithParam<BodyCase> {};
 
 TEST_P(SerStructShapes, Body) { EXPECT_SER_BODY(GetParam().input, GetParam().body); }
@@ -55,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(#[zelto(tag = "t")] struct S { #[zelto(flatten)] m: M })",
                  R"(let mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
                     _zelto::ser::SerializeMap::serialize_entry(&mut __zelto_state, "t", "S")?;
-                    _zelto::Serialize::serialize(&&self.m, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;
+                    _zelto::Serialize::serialize(& &self.m, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;
                     _zelto::ser::SerializeMap::end(__zelto_state))"},
         BodyCase{"a skipped flatten field keeps the struct form",
                  R"(struct S { #[zelto(flatten, skip_serializing)] m: M, a: u8 })",
@@ -66,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(struct S { #[zelto(flatten, skip_serializing_if = "p")] m: M, #[zelto(skip_serializing_if = "p")] a: u8 })",
                  R"(let mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
                     if !p(&self.m) {
-                        _zelto::Serialize::serialize(&&self.m, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;
+                        _zelto::Serialize::serialize(& &self.m, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;
                     }
                     if !p(&self.a) { _zelto::ser::SerializeMap::serialize_entry(&mut __zelto_state, "a", &self.a)?; }
                     _zelto::ser::SerializeMap::end(__zelto_state))"},

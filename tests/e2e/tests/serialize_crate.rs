@@ -253,6 +253,7 @@ pub enum T42PartlyUntagged {
     Loose(u8),
 }
 #[derive(Serialize)]
+#[allow(non_camel_case_types)]
 pub enum T43Raw {
     r#type,
     r#enum(u8),

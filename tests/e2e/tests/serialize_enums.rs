@@ -56,8 +56,10 @@ enum Shape {
 #[test]
 fn externally_tagged() {
     assert_ser_events(&Shape::Dot, &[E::UnitVariant { name: "Shape", index: 0, variant: "Dot" }]);
-    let err = to_events(&Shape::Hidden(1)).unwrap_err();
+    let hidden = Shape::Hidden(1);
+    let err = to_events(&hidden).unwrap_err();
     assert_eq!(err.message, "the enum variant Shape::Hidden cannot be serialized");
+    assert!(matches!(hidden, Shape::Hidden(1)));
     assert_ser_events(&Shape::Circle(0.5), &[E::NewtypeVariant { name: "Shape", index: 2, variant: "Circle" }, E::F32(0.5)]);
     assert_ser_events(
         &Shape::Rect(1, 2, 3),
@@ -165,12 +167,12 @@ fn adjacently_tagged() {
     let mut unit = vec![E::Struct { name: "Adjacent", len: 1 }];
     unit.extend(tag(0, "Unit"));
     unit.push(E::StructEnd);
-    assert_ser_events(&Adjacent::<u8>::Unit, &unit);
+    assert_ser_events(&Adjacent::<'static, u8>::Unit, &unit);
 
     let mut two = vec![E::Struct { name: "Adjacent", len: 2 }];
     two.extend(tag(2, "Two"));
     two.extend([E::Field("c"), E::Tuple(2), E::U8(1), E::str("s"), E::TupleEnd, E::StructEnd]);
-    assert_ser_events(&Adjacent::<u8>::Two(1, 2, "s"), &two);
+    assert_ser_events(&Adjacent::<'static, u8>::Two(1, 2, "s"), &two);
 
     let mut named = vec![E::Struct { name: "Adjacent", len: 2 }];
     named.extend(tag(3, "Named"));
@@ -183,12 +185,13 @@ fn adjacently_tagged() {
         E::StructEnd,
         E::StructEnd,
     ]);
-    assert_ser_events(&Adjacent::<u8>::Named { x: 3, y: 0 }, &named);
+    let value: Adjacent<u8> = Adjacent::Named { x: 3, y: 0 };
+    assert_ser_events(&value, &named);
 
     assert_eq!(json::to_string(&Adjacent::One(true)).unwrap(), r#"{"t":"One","c":true}"#);
     assert_eq!(json::to_string(&Adjacent::Skipped(true)).unwrap(), r#"{"t":"Skipped"}"#);
-    assert_eq!(json::to_string(&Adjacent::<u8>::Loud).unwrap(), r#"{"t":"Loud","c":"E!"}"#);
-    assert_eq!(json::to_string(&Adjacent::<u8>::Wrapped(4)).unwrap(), r#"{"t":"Wrapped","c":8}"#);
+    assert_eq!(json::to_string(&Adjacent::<'static, u8>::Loud).unwrap(), r#"{"t":"Loud","c":"E!"}"#);
+    assert_eq!(json::to_string(&Adjacent::<'static, u8>::Wrapped(4)).unwrap(), r#"{"t":"Wrapped","c":8}"#);
 }
 
 #[derive(Serialize)]
