@@ -113,7 +113,8 @@ fn diagnostics(stderr: &str) -> String {
 
 struct Run {
     name: String,
-    success: bool,
+    // None when rustc died from a signal.
+    code: Option<i32>,
     report: String,
     stderr: String,
 }
@@ -129,7 +130,7 @@ fn compile_all(kind: &str) -> (PathBuf, Vec<Run>) {
             let output = child.wait_with_output().expect("wait for rustc");
             let _ = fs::remove_file(env::temp_dir().join(format!("zelto_e2e_{}_{}.rmeta", std::process::id(), name)));
             let stderr = String::from_utf8_lossy(&output.stderr).into_owned();
-            Run { name, success: output.status.success(), report: diagnostics(&stderr), stderr }
+            Run { name, code: output.status.code(), report: diagnostics(&stderr), stderr }
         })
         .collect();
     (dir, runs)
@@ -146,8 +147,11 @@ fn compile_fail_fixtures_report_the_expected_diagnostics() {
             fs::write(&expected_path, &run.report).expect("write expected file");
         }
         let expected = fs::read_to_string(&expected_path).unwrap_or_default();
-        if run.success {
+        if run.code == Some(0) {
             failures.push(format!("{}.rs compiled, but must fail", run.name));
+        } else if run.code != Some(1) {
+            // rustc reports errors with exit code 1; anything else is a crash.
+            failures.push(format!("{}.rs: rustc ended with {:?}\n{}", run.name, run.code, run.stderr));
         } else if run.report != expected {
             failures.push(format!(
                 "{}.rs: diagnostics differ\n--- expected ({})\n{}--- actual\n{}--- full compiler output\n{}",
@@ -167,7 +171,7 @@ fn compile_pass_fixtures_compile_without_diagnostics() {
     let (_, runs) = compile_all("compile_pass");
     let failures: Vec<String> = runs
         .into_iter()
-        .filter(|run| !run.success || !run.report.is_empty())
+        .filter(|run| run.code != Some(0) || !run.report.is_empty())
         .map(|run| format!("{}.rs:\n{}", run.name, run.stderr))
         .collect();
     assert!(failures.is_empty(), "{}", failures.join("\n"));

@@ -1,0 +1,8 @@
+//! Impls written by hand exactly as the derive writes them, proving the
+//! runtime and both formats before the derive produces the code itself.
+#![deny(warnings)]
+
+mod external;
+mod internal;
+mod structs;
+mod support;
