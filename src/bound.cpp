@@ -34,7 +34,9 @@ class TypeParamScan {
 public:
     explicit TypeParamScan(const Generics& generics) {
         for (const auto& param : generics.params) {
-            if (auto* type_param = param.get_if<TypeParam>()) declared_.push_back(type_param->ident.text);
+            if (auto* type_param = param.get_if<TypeParam>()) {
+                declared_.push_back(type_param->ident.text);
+            }
         }
     }
 
@@ -43,7 +45,9 @@ public:
         // no predicate at all.
         if (auto* path = strip_type_groups(ty).get_if<TypePath>()) {
             const auto& segments = path->path.segments;
-            if (segments.size() >= 2 && is_declared(segments.front().ident)) assoc_uses_.push_back(path);
+            if (segments.size() >= 2 && is_declared(segments.front().ident)) {
+                assoc_uses_.push_back(path);
+            }
         }
         scan_type(ty);
     }
@@ -208,7 +212,8 @@ Generics infer_bounds_from_fields(const ContainerModel& model, const Generics& g
     for (const auto& param : generics.params) {
         auto* type_param = param.get_if<TypeParam>();
         if (type_param && scan.used(type_param->ident)) {
-            clause.predicates.push(make_bound_predicate(one_segment_type(type_param->ident), bound));
+            Type bounded = one_segment_type(type_param->ident);
+            clause.predicates.push(make_bound_predicate(std::move(bounded), bound));
         }
     }
     for (const TypePath* assoc : scan.assoc_uses()) {
@@ -220,7 +225,8 @@ Generics infer_bounds_from_fields(const ContainerModel& model, const Generics& g
 Generics add_item_type_bound(const ContainerModel& model, const Generics& generics,
                              const Path& bound) {
     Generics out = generics;
-    out.make_where_clause().predicates.push(make_bound_predicate(item_type_with_params(model), bound));
+    WherePredicate predicate = make_bound_predicate(item_type_with_params(model), bound);
+    out.make_where_clause().predicates.push(std::move(predicate));
     return out;
 }
 

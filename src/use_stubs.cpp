@@ -25,7 +25,9 @@ namespace {
 std::vector<Ident> stub_bindings(const std::vector<FieldModel>& fields) {
     std::vector<Ident> out;
     out.reserve(fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i) out.push_back(syntax::make_ident("__v" + std::to_string(i)));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out.push_back(syntax::make_ident("__v" + std::to_string(i)));
+    }
     return out;
 }
 
@@ -72,7 +74,9 @@ TokenStream emit_enum_field_use_stub(const ContainerModel& model,
     std::vector<TokenStream> arms;
     for (const auto& variant : variants) {
         if (variant.shape == FieldShape::Unit) continue;
-        arms.push_back(quote("_zelto::#private::Some(#ident::#variant { #(#members: #bindings),* }) => {}",
+        arms.push_back(quote(R"(
+            _zelto::#private::Some(#ident::#variant { #(#members: #bindings),* }) => {}
+        )",
                              {{"private", PrivateModuleMarker{}},
                               {"ident", model.ident},
                               {"variant", variant.ident},
@@ -124,7 +128,9 @@ TokenStream variant_construct_stub(const Ident& ident, const TokenStream& turbof
 }
 
 TokenStream emit_field_use_stub(const ContainerModel& model, bool packed) {
-    if (const auto* body = model.body.as_enum()) return emit_enum_field_use_stub(model, body->variants);
+    if (const auto* body = model.body.as_enum()) {
+        return emit_enum_field_use_stub(model, body->variants);
+    }
     const auto& body = *model.body.as_struct();
     if (body.shape == FieldShape::Unit) return {};
     if (packed) return emit_packed_struct_field_use_stub(model, body.fields);
