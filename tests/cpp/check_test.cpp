@@ -89,15 +89,14 @@ TEST(Validation, OtherAndIdentifierVariants) {
 }
 
 TEST(Validation, VariantFunctionsAgainstSkips) {
-    const std::string prefix = "variant `A` cannot have both ";
     expect_messages(Derive::Serialize, {
         {R"(enum E { #[zelto(serialize_with = "f")] A(u8, #[zelto(skip_serializing, skip_serializing_if = "g")] u8) })",
-         {{prefix + "#[zelto(serialize_with)] and a field #1 marked with #[zelto(skip_serializing)]", "1:10-1:103"},
-          {prefix + "#[zelto(serialize_with)] and a field #1 marked with #[zelto(skip_serializing_if)]", "1:10-1:103"}}},
+         {{"variant `A` cannot have both #[zelto(serialize_with)] and a field #1 marked with #[zelto(skip_serializing)]", "1:10-1:103"},
+          {"variant `A` cannot have both #[zelto(serialize_with)] and a field #1 marked with #[zelto(skip_serializing_if)]", "1:10-1:103"}}},
         {R"(enum E { #[zelto(with = "m", skip)] A { #[zelto(skip_deserializing)] a: u8 } })",
-         {{prefix + "#[zelto(serialize_with)] and #[zelto(skip_serializing)]", "1:10-1:76"},
-          {prefix + "#[zelto(deserialize_with)] and #[zelto(skip_deserializing)]", "1:10-1:76"},
-          {prefix + "#[zelto(deserialize_with)] and a field `a` marked with #[zelto(skip_deserializing)]",
+         {{"variant `A` cannot have both #[zelto(serialize_with)] and #[zelto(skip_serializing)]", "1:10-1:76"},
+          {"variant `A` cannot have both #[zelto(deserialize_with)] and #[zelto(skip_deserializing)]", "1:10-1:76"},
+          {"variant `A` cannot have both #[zelto(deserialize_with)] and a field `a` marked with #[zelto(skip_deserializing)]",
            "1:10-1:76"}}},
     });
 }
