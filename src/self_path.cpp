@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "internals/ast.hpp"
+
 namespace zelto {
 
 using syntax::AngleBracketedArgs;
@@ -27,6 +29,16 @@ Path path_in_value_position(Path path) {
         }
     }
     return path;
+}
+
+Path self_type_path(const internals::ContainerModel& model) {
+    if (const Path* remote = model.attrs.remote()) return path_in_type_position(*remote);
+    return syntax::path_from_ident(model.ident);
+}
+
+Path self_value_path(const internals::ContainerModel& model) {
+    if (const Path* remote = model.attrs.remote()) return path_in_value_position(*remote);
+    return syntax::path_from_ident(model.ident);
 }
 
 }  // namespace zelto

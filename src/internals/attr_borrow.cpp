@@ -3,6 +3,7 @@
 #include <string>
 
 #include "internals/attr_readers.hpp"
+#include "internals/message.hpp"
 
 namespace zelto::internals {
 namespace {
@@ -42,8 +43,8 @@ std::optional<LifetimeSet> lifetimes_in_field_type(const ErrorCollector& collect
     LifetimeSet set;
     gather_type_lifetimes(field.ty, set);
     if (set.empty()) {
-        collector.report_at_tokens(field,
-                                   "field `" + source_name.text + "` has no lifetimes to borrow");
+        collector.report_at_tokens(
+            field, fill_message("field `{}` has no lifetimes to borrow", {source_name.text}));
         return std::nullopt;
     }
     return set;

@@ -4,6 +4,7 @@
 #include "internals/attr_readers.hpp"
 #include "internals/attr_slots.hpp"
 #include "internals/attr_store.hpp"
+#include "internals/message.hpp"
 
 namespace zelto::internals {
 namespace {
@@ -101,7 +102,8 @@ public:
         if (is("variant_identifier")) return mark_flag(entry, slots_.variant_identifier);
         if (is("crate")) return crate_path(entry);
         if (is("expecting")) return expecting(entry);
-        return entry.error("unknown zelto container attribute `" + entry_path_text(path) + "`");
+        return entry.error(
+            fill_message("unknown zelto container attribute `{}`", {entry_path_text(path)}));
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "internals/attr_readers.hpp"
 #include "internals/attr_slots.hpp"
 #include "internals/attr_store.hpp"
+#include "internals/message.hpp"
 
 namespace zelto::internals {
 namespace {
@@ -46,8 +47,8 @@ void report_missing_lifetimes(const ErrorCollector& c, const SpannedName& source
                               const LifetimeSet& present) {
     for (const syntax::Lifetime& lifetime : listed)
         if (!present.contains(lifetime))
-            c.report_at_tokens(field, "field `" + source.text + "` does not have lifetime " +
-                                          lifetime.text());
+            c.report_at_tokens(field, fill_message("field `{}` does not have lifetime {}",
+                                                   {source.text, lifetime.text()}));
 }
 
 // A `borrow`, written on the field or handed down by its newtype variant.
@@ -123,7 +124,7 @@ Status read_field_entry(FieldSlots& slots, const ErrorCollector& c, const Spanne
     if (is("borrow")) return read_borrow(c, source, field, entry, slots.borrowed_lifetimes);
     if (is("getter")) return read_fn_path_into(c, "getter", entry, slots.getter);
     if (is("flatten")) return mark(slots.flatten);
-    return entry.error("unknown zelto field attribute `" + entry_path_text(path) + "`");
+    return entry.error(fill_message("unknown zelto field attribute `{}`", {entry_path_text(path)}));
 }
 
 }  // namespace

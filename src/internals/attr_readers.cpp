@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "internals/message.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/parse_stream.hpp"
@@ -38,15 +39,11 @@ Result<std::optional<T>> read_literal_as(const ErrorCollector& collector, std::s
 }
 
 std::string type_parse_message(std::string_view keyword, const LitStr& lit) {
-    std::string m = "failed to parse type: ";
-    m += keyword;
-    m += " = ";
-    m += syntax::debug_escape(lit.value);
-    return m;
+    return fill_message("failed to parse type: {} = {}", {keyword, syntax::debug_escape(lit.value)});
 }
 
 std::string path_parse_message(std::string_view, const LitStr& lit) {
-    return "failed to parse path: " + syntax::debug_escape(lit.value);
+    return fill_message("failed to parse path: {}", {syntax::debug_escape(lit.value)});
 }
 
 template <class T>
@@ -81,12 +78,9 @@ Result<SidePair<T>> parse_ser_de_pair(const ErrorCollector& collector, std::stri
             side = &sides.deserialize;
             name = "deserialize";
         } else {
-            std::string m = "malformed ";
-            m += keyword;
-            m += " attribute, expected `";
-            m += keyword;
-            m += "(serialize = ..., deserialize = ...)`";
-            return inner.error(std::move(m));
+            return inner.error(fill_message(
+                "malformed {} attribute, expected `{}(serialize = ..., deserialize = ...)`",
+                {keyword, keyword}));
         }
         Result<std::optional<T>> value = reader(name, inner);
         if (!value) return std::move(value).error();
@@ -114,12 +108,9 @@ Result<std::optional<LitStr>> read_string_value_named(const ErrorCollector& coll
     const syntax::Expr& expr = syntax::strip_expr_groups(*value);
     const syntax::ExprLit* lit = expr.get_if<syntax::ExprLit>();
     if (!lit || !syntax::is_string_literal(lit->lit)) {
-        std::string m = "expected zelto ";
-        m += keyword;
-        m += " attribute to be a string: `";
-        m += entry_name;
-        m += " = \"...\"`";
-        collector.report_at_tokens(*value, std::move(m));
+        collector.report_at_tokens(
+            *value, fill_message("expected zelto {} attribute to be a string: `{} = \"...\"`",
+                                 {keyword, entry_name}));
         return std::optional<LitStr>();
     }
     Result<syntax::LiteralInfo> info = syntax::inspect_literal(lit->lit);
@@ -129,8 +120,8 @@ Result<std::optional<LitStr>> read_string_value_named(const ErrorCollector& coll
         return std::optional<LitStr>();
     }
     if (!info->suffix.empty())
-        collector.report_at_tokens(lit->lit.span,
-                                   "unexpected suffix `" + info->suffix + "` on string literal");
+        collector.report_at_tokens(
+            lit->lit.span, fill_message("unexpected suffix `{}` on string literal", {info->suffix}));
     return std::optional<LitStr>(LitStr{lit->lit, std::move(info->value)});
 }
 
@@ -188,7 +179,7 @@ std::optional<LifetimeSet> parse_lifetime_list(const ErrorCollector& collector, 
         if (!lifetime) return std::nullopt;
         std::string text = lifetime->text();
         if (!set.insert(std::move(*lifetime)).second)
-            collector.report_at_tokens(lit, "duplicate borrowed lifetime `" + text + "`");
+            collector.report_at_tokens(lit, fill_message("duplicate borrowed lifetime `{}`", {text}));
         if (input.is_empty()) break;
         if (!input.parse_sym<1>("+")) return std::nullopt;
     }
@@ -203,8 +194,8 @@ Result<LifetimeSet> parse_borrow_literal(const ErrorCollector& collector, MetaEn
     if (Result<syntax::TokenStream> tokens = syntax::lex_at((*lit)->value, (*lit)->token.span))
         set = parse_lifetime_list(collector, **lit, *tokens);
     if (!set) {
-        collector.report_at_tokens(
-            **lit, "failed to parse borrowed lifetimes: " + syntax::debug_escape((*lit)->value));
+        collector.report_at_tokens(**lit, fill_message("failed to parse borrowed lifetimes: {}",
+                                                       {syntax::debug_escape((*lit)->value)}));
         return LifetimeSet{};
     }
     if (set->empty()) collector.report_at_tokens(**lit, "at least one lifetime must be borrowed");

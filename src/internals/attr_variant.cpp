@@ -4,6 +4,7 @@
 #include "internals/attr_readers.hpp"
 #include "internals/attr_slots.hpp"
 #include "internals/attr_store.hpp"
+#include "internals/message.hpp"
 
 namespace zelto::internals {
 namespace {
@@ -78,7 +79,8 @@ Status read_variant_entry(VariantSlots& slots, const ErrorCollector& c,
         return read_fn_path_into(c, "deserialize_with", entry, slots.deserialize_with);
     if (is("borrow")) return read_borrow(c, variant, entry, slots.borrow);
     if (is("untagged")) return mark(slots.untagged);
-    return entry.error("unknown zelto variant attribute `" + entry_path_text(path) + "`");
+    return entry.error(
+        fill_message("unknown zelto variant attribute `{}`", {entry_path_text(path)}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "internals/message.hpp"
+
 namespace zelto::internals {
 namespace {
 
@@ -24,10 +26,11 @@ void validate_tuple_default_order(const ErrorCollector& collector, const Contain
         if (!first_default) {
             if (!attrs.default_policy().is_absent()) first_default = i;
         } else if (attrs.default_policy().is_absent()) {
-            collector.report_at_tokens(s->fields[i].field_type,
-                                       "field must have #[zelto(default)] because previous field " +
-                                           std::to_string(*first_default) +
-                                           " has #[zelto(default)]");
+            collector.report_at_tokens(
+                s->fields[i].field_type,
+                fill_message(
+                    "field must have #[zelto(default)] because previous field {} has #[zelto(default)]",
+                    {std::to_string(*first_default)}));
         }
     }
 }
@@ -89,7 +92,7 @@ std::optional<std::string> other_and_identifier_finding(const VariantModel& vari
         return std::nullopt;
     if (variant.shape == FieldShape::Newtype && role == IdentifierRole::FieldIdentifier) {
         if (is_last) return std::nullopt;
-        return "`" + variant.ident.text + "` must be the last variant";
+        return fill_message("`{}` must be the last variant", {variant.ident.text});
     }
     if (role == IdentifierRole::FieldIdentifier)
         return "#[zelto(field_identifier)] may only contain unit variants";
@@ -119,32 +122,34 @@ void validate_variant_with_vs_skip(const ErrorCollector& collector, const Contai
     if (!variants) return;
     for (const VariantModel& variant : *variants) {
         const VariantAttrs& attrs = variant.attrs;
-        const std::string prefix = "variant `" + variant.ident.text + "` cannot have both ";
-        auto report = [&](const std::string& rest) {
-            collector.report_at_tokens(variant.source, prefix + rest);
+        const std::string_view name = variant.ident.text;
+        auto report = [&](std::string_view pattern) {
+            collector.report_at_tokens(variant.source, fill_message(pattern, {name}));
         };
-        auto field_rest = [](const char* with, const FieldModel& field, const char* skip) {
-            return std::string(with) + " and a field " + describe_field_selector(field.selector) +
-                   " marked with " + skip;
+        auto report_field = [&](std::string_view pattern, const FieldModel& field) {
+            collector.report_at_tokens(
+                variant.source,
+                fill_message(pattern, {name, describe_field_selector(field.selector)}));
         };
         if (attrs.serialize_with()) {
             if (attrs.skip_serializing())
-                report("#[zelto(serialize_with)] and #[zelto(skip_serializing)]");
+                report("variant `{}` cannot have both #[zelto(serialize_with)] and #[zelto(skip_serializing)]");
             for (const FieldModel& field : variant.fields) {
                 if (field.attrs.skip_serializing())
-                    report(field_rest("#[zelto(serialize_with)]", field, "#[zelto(skip_serializing)]"));
+                    report_field("variant `{}` cannot have both #[zelto(serialize_with)] and a field {} marked with #[zelto(skip_serializing)]",
+                                 field);
                 if (field.attrs.skip_serializing_if())
-                    report(field_rest("#[zelto(serialize_with)]", field,
-                                      "#[zelto(skip_serializing_if)]"));
+                    report_field("variant `{}` cannot have both #[zelto(serialize_with)] and a field {} marked with #[zelto(skip_serializing_if)]",
+                                 field);
             }
         }
         if (attrs.deserialize_with()) {
             if (attrs.skip_deserializing())
-                report("#[zelto(deserialize_with)] and #[zelto(skip_deserializing)]");
+                report("variant `{}` cannot have both #[zelto(deserialize_with)] and #[zelto(skip_deserializing)]");
             for (const FieldModel& field : variant.fields)
                 if (field.attrs.skip_deserializing())
-                    report(field_rest("#[zelto(deserialize_with)]", field,
-                                      "#[zelto(skip_deserializing)]"));
+                    report_field("variant `{}` cannot have both #[zelto(deserialize_with)] and a field {} marked with #[zelto(skip_deserializing)]",
+                                 field);
         }
     }
 }
@@ -163,8 +168,8 @@ bool field_name_conflicts_with_tag(const VariantModel& variant, const FieldModel
 
 void report_internal_tag_conflict(const ErrorCollector& collector, const ContainerModel& model,
                                   const std::string& tag) {
-    collector.report_at_tokens(model.source,
-                               "variant field name `" + tag + "` conflicts with internal tag");
+    collector.report_at_tokens(
+        model.source, fill_message("variant field name `{}` conflicts with internal tag", {tag}));
 }
 
 void validate_internal_tag_vs_field_names(const ErrorCollector& collector,
@@ -187,8 +192,10 @@ void validate_adjacent_tag_names_differ(const ErrorCollector& collector,
                                         const ContainerModel& model) {
     const TagStyle::Adjacent* adjacent = model.attrs.tag_style().adjacent();
     if (adjacent && adjacent->tag == adjacent->content)
-        collector.report_at_tokens(model.source, "enum tags `" + adjacent->tag +
-                                                     "` for type and content conflict with each other");
+        collector.report_at_tokens(
+            model.source,
+            fill_message("enum tags `{}` for type and content conflict with each other",
+                         {adjacent->tag}));
 }
 
 bool is_phantom_data(const syntax::Type& ty) {

@@ -5,24 +5,15 @@
 #include <vector>
 
 #include "support/expand.hpp"
+#include "support/message_cases.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 
 using zelto::test::Derive;
-using zelto::test::Message;
+using zelto::test::expect_messages;
 using zelto::test::messages_of;
 
 namespace {
-
-struct Case {
-    const char* source;
-    std::vector<Message> expected;
-};
-
-void expect_messages(const std::vector<Case>& cases) {
-    for (const Case& c : cases)
-        EXPECT_EQ(messages_of(Derive::Serialize, c.source), c.expected) << c.source;
-}
 
 // The parser's own message for where-predicates written as `text`.
 std::string where_parse_error(const char* text) {
@@ -34,7 +25,7 @@ std::string where_parse_error(const char* text) {
 }  // namespace
 
 TEST(AttrReaders, DuplicatesAreReportedAtEachLaterKeyword) {
-    expect_messages({
+    expect_messages(Derive::Serialize, {
         // The `=` form fills both sides, so both report, at the second keyword.
         {R"(#[zelto(rename = "a", rename = "b")] struct S;)",
          {{"duplicate zelto attribute `rename`", "1:23-1:23"},
@@ -55,7 +46,7 @@ TEST(AttrReaders, DuplicatesAreReportedAtEachLaterKeyword) {
 }
 
 TEST(AttrReaders, PairFormErrorsEndTheList) {
-    expect_messages({
+    expect_messages(Derive::Serialize, {
         // Malformed at `other`; `a` is not kept and `tag = 5` is never read.
         {R"(#[zelto(rename(serialize = "a", other = "b"), tag = 5)] enum E { A })",
          {{"malformed rename attribute, expected `rename(serialize = ..., deserialize = ...)`",
@@ -69,7 +60,7 @@ TEST(AttrReaders, PairFormErrorsEndTheList) {
 }
 
 TEST(AttrReaders, ValuesThatAreNotStringsAreRecordedAndReadingGoesOn) {
-    expect_messages({
+    expect_messages(Derive::Serialize, {
         {R"(#[zelto(rename = 5, expecting = b"x")] struct S;)",
          {{"expected zelto rename attribute to be a string: `rename = \"...\"`", "1:18-1:18"},
           {"expected zelto expecting attribute to be a string: `expecting = \"...\"`", "1:33-1:33"}}},
@@ -84,7 +75,7 @@ TEST(AttrReaders, ValuesThatAreNotStringsAreRecordedAndReadingGoesOn) {
 }
 
 TEST(AttrReaders, LiteralTextThatDoesNotParseIsReportedWithItsEscapedValue) {
-    expect_messages({
+    expect_messages(Derive::Serialize, {
         {R"(#[zelto(from = "Vec<u8")] struct S;)",
          {{"failed to parse type: from = \"Vec<u8\"", "1:16-1:16"}}},
         // A letter, a quotation mark and a letter escape to six characters.
@@ -100,7 +91,7 @@ TEST(AttrReaders, LiteralTextThatDoesNotParseIsReportedWithItsEscapedValue) {
 }
 
 TEST(AttrReaders, BorrowedLifetimeLists) {
-    expect_messages({
+    expect_messages(Derive::Serialize, {
         {R"(struct S<'a> { #[zelto(borrow = "")] s: &'a str })",
          {{"at least one lifetime must be borrowed", "1:33-1:33"}}},
         {R"(struct S<'a> { #[zelto(borrow = "'a + 'a + 'a")] s: &'a str })",

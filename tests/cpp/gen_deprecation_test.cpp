@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "deprecation.hpp"
-#include "syntax/lexer.hpp"
+#include "support/expand.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/source_map.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
@@ -11,18 +10,10 @@ using namespace zelto::syntax;
 namespace {
 
 DeriveInput parsed(std::string_view text) {
-    SourceMap map;
-    auto tokens = lex(text, map);
-    if (!tokens) {
-        ADD_FAILURE() << "does not lex: " << text;
-        return {};
-    }
-    auto input = parse_derive_input(tokens.value());
-    if (!input) {
-        ADD_FAILURE() << "does not parse: " << text;
-        return {};
-    }
-    return std::move(input).value();
+    auto input = parse_derive_input(zelto::test::lex_source(text).tokens);
+    if (input) return std::move(input).value();
+    ADD_FAILURE() << "does not parse: " << text;
+    return {};
 }
 
 }  // namespace

@@ -3,29 +3,17 @@
 #include <utility>
 
 #include "self_path.hpp"
-#include "syntax/lexer.hpp"
+#include "support/model_fixture.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/source_map.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
 
 namespace {
 
-struct Lexed {
-    SourceMap map;
-    TokenStream tokens;
-};
+using zelto::test::lex_source;
 
-Lexed lexed(std::string_view text) {
-    Lexed out;
-    auto tokens = lex(text, out.map);
-    EXPECT_TRUE(tokens.ok()) << text;
-    if (tokens) out.tokens = std::move(tokens).value();
-    return out;
-}
-
-std::string printed(std::string_view text) { return lexed(text).tokens.to_string(); }
+std::string printed(std::string_view text) { return lex_source(text).tokens.to_string(); }
 
 }  // namespace
 
@@ -55,7 +43,7 @@ TEST(RemotePathForms, TypePositionDropsTheTurbofishAndValuePositionAddsIt) {
         {"a::F(u8) -> u8", "a::F(u8) -> u8", "a::F(u8) -> u8"},
     };
     for (const auto& c : cases) {
-        auto source = lexed(c.remote);
+        auto source = lex_source(c.remote);
         auto path = parse_path(source.tokens);
         ASSERT_TRUE(path.ok()) << c.remote;
         EXPECT_EQ(tokens_of(path_in_type_position(path.value())).to_string(), printed(c.type_path))
@@ -66,7 +54,7 @@ TEST(RemotePathForms, TypePositionDropsTheTurbofishAndValuePositionAddsIt) {
 }
 
 TEST(RemotePathForms, InsertedColonsSitAtTheAngleBracket) {
-    auto source = lexed("a::B<T>");
+    auto source = lex_source("a::B<T>");
     auto path = parse_path(source.tokens);
     ASSERT_TRUE(path.ok());
     Span lt = path->segments[1].arguments.get_if<AngleBracketedArgs>()->lt.span();
@@ -75,4 +63,26 @@ TEST(RemotePathForms, InsertedColonsSitAtTheAngleBracket) {
     EXPECT_EQ(out.trees[4].span(), lt);
     EXPECT_EQ(out.trees[5].span(), lt);
     EXPECT_EQ(out.trees[2].span(), source.tokens.trees[2].span());
+}
+
+TEST(SelfPaths, AreTheTypeNameOrTheRemotePathInBothPositions) {
+    struct Case {
+        const char* source;
+        const char* type_path;
+        const char* value_path;
+    };
+    const Case cases[] = {
+        {"struct S<T> { a: T }", "S", "S"},
+        {"#[zelto(remote = \"a::B<u8>\")] struct S { a: u8 }", "a::B<u8>", "a::B::<u8>"},
+        {"#[zelto(remote = \"::a::B::<u8>\")] struct S { a: u8 }", "::a::B<u8>", "::a::B::<u8>"},
+    };
+    for (const auto& c : cases) {
+        auto fixture = zelto::test::model_of(c.source);
+        if (!fixture->model) continue;
+        EXPECT_EQ(tokens_of(self_type_path(*fixture->model)).to_string(), printed(c.type_path)) << c.source;
+        EXPECT_EQ(tokens_of(self_value_path(*fixture->model)).to_string(), printed(c.value_path)) << c.source;
+    }
+    auto plain = zelto::test::model_of("struct S;");
+    ASSERT_TRUE(plain->model);
+    EXPECT_EQ(self_type_path(*plain->model).segments[0].ident.span, plain->model->ident.span);
 }

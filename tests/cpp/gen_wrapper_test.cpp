@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "syntax/lexer.hpp"
+#include "support/expand.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/source_map.hpp"
 #include "wrapper.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
 
-namespace {
-
-std::string printed(std::string_view text) {
-    SourceMap map;
-    auto tokens = lex(text, map);
-    EXPECT_TRUE(tokens.ok());
-    return tokens.ok() ? tokens.value().to_string() : "";
-}
-
-}  // namespace
+using zelto::test::tokens_match;
 
 TEST(EncloseInAnonymousConst, BindsTheRuntimeAndPutsTheImplLast) {
     TokenStream impl = quote("impl X for S {}", {});
-    EXPECT_EQ(enclose_in_anonymous_const(nullptr, impl).to_string(), printed(R"(
+    EXPECT_TRUE(tokens_match(enclose_in_anonymous_const(nullptr, impl), R"(
         #[doc(hidden)]
         #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
         const _: () = {
@@ -39,7 +29,7 @@ TEST(EncloseInAnonymousConst, UsesTheCratePathInsteadOfExternCrate) {
     path.segments.push(PathSegment{Ident{"my", Span{6}}, {}});
     path.segments.push(PathSegment{Ident{"zelto", Span{7}}, {}});
     TokenStream out = enclose_in_anonymous_const(&path, quote("impl X for S {}", {}));
-    EXPECT_EQ(out.to_string(), printed(R"(
+    EXPECT_TRUE(tokens_match(out, R"(
         #[doc(hidden)]
         #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
         const _: () = {

@@ -167,7 +167,7 @@ std::vector<Message> messages_of(Derive kind, std::string_view text) {
 std::string stop_of(Derive kind, std::string_view text) {
     Source source = lex_source(text);
     try {
-        auto result = run(kind, source.tokens);
+        (void)run(kind, source.tokens);
         ADD_FAILURE() << "the derive does not stop";
     } catch (const Stop& s) {
         return s.message;
