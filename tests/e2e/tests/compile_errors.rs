@@ -74,6 +74,8 @@ fn start_rustc(crates: &Crates, dir: &Path, name: &str) -> Child {
     let mut command = Command::new(env::var_os("RUSTC").unwrap_or_else(|| "rustc".into()));
     command
         .current_dir(dir)
+        // The smallest stack a compiler thread may give a derive.
+        .env("RUST_MIN_STACK", "2097152")
         .args(["--edition", "2021", "--crate-type", "lib", "--crate-name", "fixture"])
         .args(["--emit", "metadata", "--color", "never"])
         .arg("-o")
