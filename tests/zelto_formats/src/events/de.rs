@@ -186,7 +186,7 @@ macro_rules! hints {
     )*};
 }
 
-impl<'de, 'a> Deserializer<'de> for &'a mut Replay<'de> {
+impl<'de> Deserializer<'de> for &mut Replay<'de> {
     type Error = Error;
 
     hints! {

@@ -190,7 +190,7 @@ impl<'de> Parser<'de> {
         let bytes = self.input.as_bytes();
         let digits = |pos: &mut usize| {
             let from = *pos;
-            while bytes.get(*pos).map_or(false, u8::is_ascii_digit) {
+            while bytes.get(*pos).is_some_and(u8::is_ascii_digit) {
                 *pos += 1;
             }
             *pos - from
@@ -250,7 +250,7 @@ impl<'de> Parser<'de> {
     }
 }
 
-impl<'de, 'a> Deserializer<'de> for &'a mut Parser<'de> {
+impl<'de> Deserializer<'de> for &mut Parser<'de> {
     type Error = Error;
 
     fn deserialize_any<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, Error> {

@@ -2,7 +2,10 @@
 //! runtime and both formats before the derive produces the code itself.
 #![deny(warnings)]
 
+mod adjacent;
 mod external;
+mod flatten;
 mod internal;
 mod structs;
 mod support;
+mod untagged;
