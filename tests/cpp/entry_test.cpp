@@ -24,5 +24,5 @@ TEST(Entries, ErrorsBecomeOneCompileErrorEach) {
     Source source = lex_source("union U { a: u8 }");
     syntax::TokenStream out = derive_serialize(source.tokens);
     EXPECT_TRUE(zelto::test::tokens_match(
-        out, R"(::core::compile_error! { "Zelto does not support derive for unions" })"));
+        out, R"(compile_error! { "Zelto does not support derive for unions" })"));
 }
