@@ -68,8 +68,7 @@ void store_borrow(const ErrorCollector& c, const SpannedName& source, const synt
 // `_zelto::__private229::de::NAME`
 syntax::ExprPath private_de_path(const syntax::Ident& private_module, const char* name) {
     syntax::ExprPath path;
-    for (const syntax::Ident& ident : {syntax::Ident{"_zelto", syntax::Span::call_site()},
-                                       syntax::Ident{private_module.text, syntax::Span::call_site()},
+    for (const syntax::Ident& ident : {syntax::Ident{"_zelto", syntax::Span::call_site()}, private_module,
                                        syntax::Ident{"de", syntax::Span::call_site()},
                                        syntax::Ident{name, syntax::Span::call_site()}})
         path.path.segments.push(syntax::PathSegment{ident, {}});

@@ -120,6 +120,12 @@ TEST(SerDriver, IdentifierContainersAreRefusedAtTheDefinition) {
               (std::vector<Message>{{"variant identifiers cannot be serialized", "1:1-2:12"}}));
 }
 
+TEST(SerDriver, ValidationErrorsComeBeforeThePrecondition) {
+    EXPECT_EQ(messages_of(Derive::Serialize, "#[zelto(field_identifier)]\nenum F { #[zelto(other)] A, B }"),
+              (std::vector<Message>{{"#[zelto(other)] must be on the last variant", "2:10-2:26"},
+                                    {"field identifiers cannot be serialized", "1:1-2:31"}}));
+}
+
 TEST(SerDriver, UnionIsRefusedWithoutCode) {
     EXPECT_EQ(messages_of(Derive::Serialize, "union U { a: u8 }"),
               (std::vector<Message>{{"Zelto does not support derive for unions", "1:1-1:17"}}));

@@ -19,6 +19,13 @@ fn shout<S: Serializer>(serializer: S) -> Result<S::Ok, S::Error> {
     serializer.serialize_str("E!")
 }
 
+fn as_map<S: Serializer>(value: &u8, serializer: S) -> Result<S::Ok, S::Error> {
+    use zelto::ser::SerializeMap;
+    let mut map = serializer.serialize_map(None)?;
+    map.serialize_entry("value", value)?;
+    map.end()
+}
+
 fn doubled<S: Serializer>(value: &u8, serializer: S) -> Result<S::Ok, S::Error> {
     serializer.serialize_u8(value * 2)
 }
@@ -111,7 +118,11 @@ enum Message<T> {
         inner: Inner,
     },
     Nothing(#[zelto(skip)] u8),
-    #[zelto(untagged)]
+    #[zelto(serialize_with = "as_map")]
+    Custom {
+        value: u8,
+    },
+    #[zelto(untagged, serialize_with = "doubled")]
     Raw(u8),
 }
 
@@ -140,7 +151,8 @@ fn internally_tagged() {
     );
     assert_eq!(json::to_string(&Message::<i8>::Mapped { inner: Inner { a: 1, b: 2 } }).unwrap(), r#"{"kind":"mapped","a":1,"b":2}"#);
     assert_eq!(json::to_string(&Message::<i8>::Nothing(4)).unwrap(), r#"{"kind":"nothing"}"#);
-    assert_ser_events(&Message::<i8>::Raw(5), &[E::U8(5)]);
+    assert_eq!(json::to_string(&Message::<i8>::Custom { value: 1 }).unwrap(), r#"{"kind":"custom","value":1}"#);
+    assert_ser_events(&Message::<i8>::Raw(5), &[E::U8(10)]);
 }
 
 #[derive(Serialize)]
