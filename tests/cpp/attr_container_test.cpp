@@ -189,6 +189,13 @@ TEST(ContainerAttrs, SmallFacts) {
     EXPECT_FALSE(build_model("#[non_exhaustive(x)] struct S;")->container().non_exhaustive());
     EXPECT_TRUE(build_model("#[zelto(default)] struct S();")->container().default_policy().uses_default_trait());
     EXPECT_TRUE(build_model("#[zelto(default)] struct S {}")->container().default_policy().uses_default_trait());
+    // After a recorded problem the record stays consistent with the first value.
+    auto twice = build_model(R"(#[zelto(default, default = "make")] struct S { a: u8 })");
+    EXPECT_TRUE(twice->container().default_policy().uses_default_trait());
+    auto tuple_variant = build_model(R"(#[zelto(tag = "t")] enum E { A(u8, u8) })");
+    EXPECT_TRUE(tuple_variant->container().tag_style().internal());
+    auto fields_on_struct = build_model(R"(#[zelto(rename_all_fields = "camelCase")] struct S { a: u8 })");
+    EXPECT_EQ(fields_on_struct->container().rename_all_fields_cases(), CaseRulePair{});
     auto call = build_model(R"(#[zelto(default = "make")] struct S { a: u8 })");
     ASSERT_TRUE(call->container().default_policy().call_path());
     // `bound = ""` is an empty list on both sides; a refused one too.

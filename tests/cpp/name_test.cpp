@@ -6,6 +6,7 @@
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/name.hpp"
+#include "syntax/literal.hpp"
 #include "support/message_cases.hpp"
 
 using namespace zelto::internals;
@@ -121,4 +122,17 @@ TEST(ListSlot, TakeSingleReportsOnceAtTheSecondValue) {
     ASSERT_EQ(error->messages.size(), 1u);
     EXPECT_EQ(error->messages[0].text, "duplicate zelto attribute `rename`");
     EXPECT_EQ(error->messages[0].start, Span{2});
+}
+
+TEST(SpannedName, RendersAsOneStringLiteralAtItsLocation) {
+    zelto::syntax::TokenStream out;
+    to_tokens(name("a\"b\\ \xc3\xa9", 9), out);
+    ASSERT_EQ(out.size(), 1u);
+    const zelto::syntax::Literal* lit = out.trees[0].literal();
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->span, Span{9});
+    auto info = zelto::syntax::inspect_literal(*lit);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->kind, zelto::syntax::LiteralKind::Str);
+    EXPECT_EQ(info->value, "a\"b\\ \xc3\xa9");
 }

@@ -123,7 +123,11 @@ fn a_wrong_field_order_is_pinpointed() {
     );
     assert_eq!(
         first_difference(&expected[..2], &expected).unwrap(),
-        "expected 2 events, got 6: [I32(1), Field(\"y\"), I32(2), StructEnd]"
+        "expected 2 events, got 6; extra: [I32(1), Field(\"y\"), I32(2), StructEnd]"
+    );
+    assert_eq!(
+        first_difference(&expected, &expected[..5]).unwrap(),
+        "expected 6 events, got 5; missing: [StructEnd]"
     );
     assert_eq!(first_difference(&expected, &expected), None);
 }

@@ -155,11 +155,17 @@ pub fn first_difference(expected: &[Event], actual: &[Event]) -> Option<String> 
             "event {} differs: expected {:?}, got {:?}",
             i, expected[i], actual[i]
         )),
-        None if expected.len() != actual.len() => Some(format!(
-            "expected {} events, got {}: {:?}",
+        None if expected.len() < actual.len() => Some(format!(
+            "expected {} events, got {}; extra: {:?}",
             expected.len(),
             actual.len(),
-            &actual[expected.len().min(actual.len())..]
+            &actual[expected.len()..]
+        )),
+        None if expected.len() > actual.len() => Some(format!(
+            "expected {} events, got {}; missing: {:?}",
+            expected.len(),
+            actual.len(),
+            &expected[actual.len()..]
         )),
         None => None,
     }

@@ -3,6 +3,7 @@
 #![deny(warnings)]
 
 mod adjacent;
+mod conversions;
 mod external;
 mod flatten;
 mod internal;
