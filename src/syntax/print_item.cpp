@@ -84,10 +84,12 @@ void to_tokens(const WherePredicate& p, TokenStream& out) {
     }
 }
 
+void to_tokens(const WherePredicates& p, TokenStream& out) { list(out, p, ","); }
+
 void to_tokens(const WhereClause& w, TokenStream& out) {
     if (w.predicates.empty()) return;
     ident(out, w.where_token);
-    list(out, w.predicates, ",");
+    to_tokens(w.predicates, out);
 }
 
 void to_tokens(const Generics& g, TokenStream& out) {
