@@ -53,6 +53,10 @@ extern "C" {
     fn zelto_derive_free(reply: *mut u8);
 }
 
+/// Stack of the thread the core runs on: enough for the deepest input the
+/// core accepts, in any build of it.
+const CORE_STACK_SIZE: usize = 64 << 20;
+
 const GROUP_START: u8 = 1;
 const GROUP_END: u8 = 2;
 const IDENT: u8 = 3;
@@ -152,6 +156,32 @@ struct Reply {
 
 impl Reply {
     fn call(kind: DeriveKind, request: &[u8]) -> Reply {
+        // The core's recursion is bounded by its nesting limit, but the
+        // compiler may run us on a thread with little stack: the core gets a
+        // thread of its own. Should no thread be had, it runs here.
+        let run = || Reply::call_here(kind, request);
+        let on_own_thread = std::thread::scope(|scope| {
+            std::thread::Builder::new()
+                .stack_size(CORE_STACK_SIZE)
+                .spawn_scoped(scope, run)
+                .ok()
+                .map(|thread| thread.join())
+        });
+        let (status, data, len) = match on_own_thread {
+            Some(Ok(result)) => result,
+            Some(Err(_)) => raise_stop("internal error: the derive core's thread failed"),
+            None => run(),
+        };
+        let data = data as *mut u8;
+        if status != 0 || data.is_null() {
+            raise_stop("internal error: the derive core could not allocate its reply");
+        }
+        Reply { data, len }
+    }
+
+    /// Calls the core; the reply pointer travels as an address so that it
+    /// may cross from the core's thread.
+    fn call_here(kind: DeriveKind, request: &[u8]) -> (i32, usize, usize) {
         let mut data = std::ptr::null_mut();
         let mut len = 0;
         // SAFETY: the request is valid for its length during the call; on
@@ -159,10 +189,7 @@ impl Reply {
         // ours until zelto_derive_free.
         let status =
             unsafe { zelto_derive_expand(kind as u32, request.as_ptr(), request.len(), &mut data, &mut len) };
-        if status != 0 || data.is_null() {
-            raise_stop("internal error: the derive core could not allocate its reply");
-        }
-        Reply { data, len }
+        (status, data as usize, len)
     }
 
     fn bytes(&self) -> &[u8] {

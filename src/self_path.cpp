@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "internals/ast.hpp"
+
 namespace zelto {
 
 using syntax::AngleBracketedArgs;
@@ -21,9 +23,22 @@ Path path_in_type_position(Path path) {
 Path path_in_value_position(Path path) {
     for (auto& segment : path.segments) {
         auto* args = segment.arguments.get_if<AngleBracketedArgs>();
-        if (args && !args->colon2) args->colon2 = syntax::Sym<2>::at(args->lt.span());
+        // Joint before `<`, as the compiler lexes a written turbofish.
+        if (args && !args->colon2) {
+            args->colon2 = syntax::Sym<2>::at(args->lt.span(), syntax::Spacing::Joint);
+        }
     }
     return path;
+}
+
+Path self_type_path(const internals::ContainerModel& model) {
+    if (const Path* remote = model.attrs.remote()) return path_in_type_position(*remote);
+    return syntax::path_from_ident(model.ident);
+}
+
+Path self_value_path(const internals::ContainerModel& model) {
+    if (const Path* remote = model.attrs.remote()) return path_in_value_position(*remote);
+    return syntax::path_from_ident(model.ident);
 }
 
 }  // namespace zelto

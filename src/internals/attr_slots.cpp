@@ -1,12 +1,11 @@
 #include "internals/attr_slots.hpp"
 
+#include "internals/message.hpp"
+
 namespace zelto::internals {
 
 std::string duplicate_attribute_message(std::string_view keyword) {
-    std::string m = "duplicate zelto attribute `";
-    m += keyword;
-    m += '`';
-    return m;
+    return fill_message("duplicate zelto attribute `{}`", {keyword});
 }
 
 }  // namespace zelto::internals

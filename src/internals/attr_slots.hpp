@@ -112,4 +112,14 @@ private:
     std::vector<T> values_;
 };
 
+// One keyword's serialize-side and deserialize-side slots.
+template <class T>
+struct SidedSlots {
+    SidedSlots(const ErrorCollector& collector, std::string_view keyword)
+        : serialize(collector, keyword), deserialize(collector, keyword) {}
+
+    AttrSlot<T> serialize;
+    AttrSlot<T> deserialize;
+};
+
 }  // namespace zelto::internals

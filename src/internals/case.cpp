@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "internals/message.hpp"
 #include "internals/stop.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/unicode.hpp"
@@ -88,16 +89,13 @@ std::string variant_to_snake(std::string_view name) {
 }  // namespace
 
 std::string CaseRuleError::message() const {
-    std::string m = "unknown rename rule `rename_all = ";
-    m += syntax::debug_escape(text);
-    m += "`, expected one of ";
-    bool first = true;
+    std::string expected;
     for (const RuleName& r : kRuleNames) {
-        if (!first) m += ", ";
-        first = false;
-        m += syntax::debug_escape(r.text);
+        if (!expected.empty()) expected += ", ";
+        expected += syntax::debug_escape(r.text);
     }
-    return m;
+    return fill_message("unknown rename rule `rename_all = {}`, expected one of {}",
+                        {syntax::debug_escape(text), expected});
 }
 
 std::variant<CaseRule, CaseRuleError> parse_case_rule(std::string_view text) {

@@ -11,11 +11,6 @@ void Error::combine(Error other) {
 TokenStream Error::to_compile_errors() const {
     TokenStream out;
     for (const auto& m : messages) {
-        out.push(Punct{':', Spacing::Joint, m.start});
-        out.push(Punct{':', Spacing::Alone, m.start});
-        out.push(Ident{"core", m.start});
-        out.push(Punct{':', Spacing::Joint, m.start});
-        out.push(Punct{':', Spacing::Alone, m.start});
         out.push(Ident{"compile_error", m.start});
         out.push(Punct{'!', Spacing::Alone, m.start});
         Group body;

@@ -21,9 +21,10 @@ struct Error {
     // Appends every message of `other`, in order, after ours.
     void combine(Error other);
 
-    // `::core::compile_error! { "text" }` per message: the path at the
-    // start span and the braces at the end span, so the compiler
-    // underlines the whole range.
+    // `compile_error! { "text" }` per message: the name at the start span
+    // and the braces at the end span, so the compiler underlines the whole
+    // range. The macro is named without a path: `::core` does not resolve in
+    // an edition-2015 crate, `::std` not in a no_std one.
     TokenStream to_compile_errors() const;
 };
 

@@ -108,7 +108,7 @@ TEST(Bridge, NestingUpToTheLimitReachesTheCoreAndDeeperIsACompileErrorAtTheCallS
     TokenStream refused = tokens_of(expand(request_of(nested(kMaxNesting + 1)), counting_echo));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(refused.to_string(),
-              ":: core :: compile_error ! {\"Zelto does not support input nested deeper than 256 groups\"}");
+              "compile_error ! {\"Zelto does not support input nested deeper than 256 groups\"}");
     for (const auto& tree : refused) EXPECT_TRUE(tree.span().is_call_site());
 
     // Far beyond the limit the decoder still stops early, without recursion.

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "fragment.hpp"
-#include "self_path.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
@@ -52,15 +49,4 @@ TEST(ExprOrBlock, ExprIsUnchangedExceptForTheArmComma) {
     EXPECT_EQ(arm.to_string(), "f x ,");
     EXPECT_TRUE(arm.trees.back().span().is_call_site());
     EXPECT_EQ(arm.trees.front().span(), Span{7});
-}
-
-TEST(FieldIdentForIndex, IsDecimalAtCallSite) {
-    for (auto [index, text] : {std::pair<std::size_t, const char*>{0, "__field0"},
-                               {9, "__field9"},
-                               {10, "__field10"},
-                               {4294967296u, "__field4294967296"}}) {
-        Ident ident = field_ident_for_index(index);
-        EXPECT_EQ(ident.text, text);
-        EXPECT_TRUE(ident.span.is_call_site());
-    }
 }

@@ -6,10 +6,13 @@
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/name.hpp"
+#include "syntax/literal.hpp"
+#include "support/message_cases.hpp"
 
 using namespace zelto::internals;
 using zelto::syntax::Ident;
 using zelto::syntax::Span;
+using zelto::test::name_texts;
 
 namespace {
 
@@ -21,12 +24,6 @@ void to_tokens(const Origin& o, zelto::syntax::TokenStream& out) { out.push(o.id
 
 Origin origin(std::uint32_t id) { return Origin{Ident{"rename", Span{id}}}; }
 SpannedName name(const char* text, std::uint32_t span) { return SpannedName{text, Span{span}}; }
-
-std::vector<std::string> texts(const std::set<SpannedName>& names) {
-    std::vector<std::string> out;
-    for (const SpannedName& n : names) out.push_back(n.text);
-    return out;
-}
 
 struct Slots {
     explicit Slots(const ErrorCollector& c) : ser(c, "rename"), de(c, "rename"), aliases(c, "rename") {}
@@ -51,7 +48,7 @@ TEST(WireNames, AliasesAreOrderedByTextAndKeepTheFirstLocation) {
     WireNames names = slots.build(name("c", 20));
     names.apply_case_rules(CaseRule::Unchanged, CaseRule::Unchanged, convert_field_name);
 
-    EXPECT_EQ(texts(names.de_aliases()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(name_texts(names.de_aliases()), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(names.de_aliases().find(name("a", 0))->span, Span{11});
     // The alias equal to the deserialize name came first and keeps its location.
     EXPECT_EQ(names.de_aliases().find(name("c", 0))->span, Span{12});
@@ -71,7 +68,7 @@ TEST(WireNames, RulesConvertOnlyTheSidesNotRenamed) {
     EXPECT_EQ(names.ser_name().text, "Explicit");
     EXPECT_EQ(names.de_name().text, "FooBar");
     EXPECT_EQ(names.de_name().span, Span{7});
-    EXPECT_EQ(texts(names.de_aliases()), (std::vector<std::string>{"FooBar"}));
+    EXPECT_EQ(name_texts(names.de_aliases()), (std::vector<std::string>{"FooBar"}));
     EXPECT_FALSE(collector.finish());
 }
 
@@ -125,4 +122,17 @@ TEST(ListSlot, TakeSingleReportsOnceAtTheSecondValue) {
     ASSERT_EQ(error->messages.size(), 1u);
     EXPECT_EQ(error->messages[0].text, "duplicate zelto attribute `rename`");
     EXPECT_EQ(error->messages[0].start, Span{2});
+}
+
+TEST(SpannedName, RendersAsOneStringLiteralAtItsLocation) {
+    zelto::syntax::TokenStream out;
+    to_tokens(name("a\"b\\ \xc3\xa9", 9), out);
+    ASSERT_EQ(out.size(), 1u);
+    const zelto::syntax::Literal* lit = out.trees[0].literal();
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->span, Span{9});
+    auto info = zelto::syntax::inspect_literal(*lit);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->kind, zelto::syntax::LiteralKind::Str);
+    EXPECT_EQ(info->value, "a\"b\\ \xc3\xa9");
 }

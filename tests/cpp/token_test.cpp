@@ -25,11 +25,11 @@ TEST(LiteralBuild, EscapesEveryCharacterThatNeedsIt) {
     EXPECT_EQ(integer_literal(7, "u32").text, "7u32");
 }
 
-TEST(Error, CompileErrorsPutPathAtStartAndBracesAtEnd) {
+TEST(Error, CompileErrorsPutNameAtStartAndBracesAtEnd) {
     auto e = error_spanning(Span{3}, Span{9}, "bad");
     e.combine(error_at(Span{4}, "worse"));
     auto out = e.to_compile_errors();
-    EXPECT_EQ(out.to_string(), ":: core :: compile_error ! {\"bad\"} :: core :: compile_error ! {\"worse\"}");
+    EXPECT_EQ(out.to_string(), "compile_error ! {\"bad\"} compile_error ! {\"worse\"}");
     EXPECT_EQ(out.trees.front().span(), Span{3});
-    EXPECT_EQ(out.trees[7].group()->close, Span{9});
+    EXPECT_EQ(out.trees[2].group()->close, Span{9});
 }

@@ -5,6 +5,8 @@
 //! `NAME.stderr`: each headline (`error: ...`, `warning: ...`), its
 //! `--> file:line:column` and any `= help:` line, in the compiler's order.
 //! `fixtures/compile_pass/NAME.rs` must compile without any diagnostic.
+//! A fixture compiles in edition 2021, or in each edition that a leading
+//! comment line `// editions: 2015 2018 2021 2024` names.
 //!
 //! `ZELTO_BLESS=1 cargo test -p zelto_e2e --test compile_errors` rewrites the
 //! expected files from the current output.
@@ -69,12 +71,14 @@ fn fixtures(kind: &str) -> (PathBuf, Vec<String>) {
 
 // Starts rustc on one fixture; run from its directory, so locations read
 // `NAME.rs:line:column`.
-fn start_rustc(crates: &Crates, dir: &Path, name: &str) -> Child {
-    let out = env::temp_dir().join(format!("zelto_e2e_{}_{}.rmeta", std::process::id(), name));
+fn start_rustc(crates: &Crates, dir: &Path, name: &str, edition: &str) -> Child {
+    let out = rmeta_path(name, edition);
     let mut command = Command::new(env::var_os("RUSTC").unwrap_or_else(|| "rustc".into()));
     command
         .current_dir(dir)
-        .args(["--edition", "2021", "--crate-type", "lib", "--crate-name", "fixture"])
+        // The smallest stack a compiler thread may give a derive.
+        .env("RUST_MIN_STACK", "2097152")
+        .args(["--edition", edition, "--crate-type", "lib", "--crate-name", "fixture"])
         .args(["--emit", "metadata", "--color", "never"])
         .arg("-o")
         .arg(&out)
@@ -111,9 +115,26 @@ fn diagnostics(stderr: &str) -> String {
     out
 }
 
+fn rmeta_path(name: &str, edition: &str) -> PathBuf {
+    env::temp_dir().join(format!("zelto_e2e_{}_{}_{}.rmeta", std::process::id(), name, edition))
+}
+
+// The editions a fixture is compiled in: a line `// editions: 2015 2024`
+// among its leading comments, else 2021 alone.
+fn editions(dir: &Path, name: &str) -> Vec<String> {
+    let text = fs::read_to_string(dir.join(format!("{}.rs", name))).expect("read fixture");
+    text.lines()
+        .take_while(|line| line.starts_with("//"))
+        .find_map(|line| line.strip_prefix("// editions:"))
+        .map(|list| list.split_whitespace().map(str::to_owned).collect())
+        .unwrap_or_else(|| vec!["2021".to_owned()])
+}
+
 struct Run {
     name: String,
-    success: bool,
+    edition: String,
+    // None when rustc died from a signal.
+    code: Option<i32>,
     report: String,
     stderr: String,
 }
@@ -121,15 +142,20 @@ struct Run {
 fn compile_all(kind: &str) -> (PathBuf, Vec<Run>) {
     let crates = crates();
     let (dir, names) = fixtures(kind);
-    let children: Vec<(String, Child)> =
-        names.into_iter().map(|name| (name.clone(), start_rustc(&crates, &dir, &name))).collect();
+    let mut children = Vec::new();
+    for name in names {
+        for edition in editions(&dir, &name) {
+            let child = start_rustc(&crates, &dir, &name, &edition);
+            children.push((name.clone(), edition, child));
+        }
+    }
     let runs = children
         .into_iter()
-        .map(|(name, child)| {
+        .map(|(name, edition, child)| {
             let output = child.wait_with_output().expect("wait for rustc");
-            let _ = fs::remove_file(env::temp_dir().join(format!("zelto_e2e_{}_{}.rmeta", std::process::id(), name)));
+            let _ = fs::remove_file(rmeta_path(&name, &edition));
             let stderr = String::from_utf8_lossy(&output.stderr).into_owned();
-            Run { name, success: output.status.success(), report: diagnostics(&stderr), stderr }
+            Run { name, edition, code: output.status.code(), report: diagnostics(&stderr), stderr }
         })
         .collect();
     (dir, runs)
@@ -146,8 +172,11 @@ fn compile_fail_fixtures_report_the_expected_diagnostics() {
             fs::write(&expected_path, &run.report).expect("write expected file");
         }
         let expected = fs::read_to_string(&expected_path).unwrap_or_default();
-        if run.success {
+        if run.code == Some(0) {
             failures.push(format!("{}.rs compiled, but must fail", run.name));
+        } else if run.code != Some(1) {
+            // rustc reports errors with exit code 1; anything else is a crash.
+            failures.push(format!("{}.rs: rustc ended with {:?}\n{}", run.name, run.code, run.stderr));
         } else if run.report != expected {
             failures.push(format!(
                 "{}.rs: diagnostics differ\n--- expected ({})\n{}--- actual\n{}--- full compiler output\n{}",
@@ -167,8 +196,8 @@ fn compile_pass_fixtures_compile_without_diagnostics() {
     let (_, runs) = compile_all("compile_pass");
     let failures: Vec<String> = runs
         .into_iter()
-        .filter(|run| !run.success || !run.report.is_empty())
-        .map(|run| format!("{}.rs:\n{}", run.name, run.stderr))
+        .filter(|run| run.code != Some(0) || !run.report.is_empty())
+        .map(|run| format!("{}.rs (edition {}):\n{}", run.name, run.edition, run.stderr))
         .collect();
     assert!(failures.is_empty(), "{}", failures.join("\n"));
 }

@@ -20,7 +20,7 @@ type Slot<'de> = Option<(Content<'de>, Content<'de>)>;
 
 /// Whether the slot still holds an entry whose key text is wanted.
 fn holds_key(slot: &Slot<'_>, wanted: impl Fn(&str) -> bool) -> bool {
-    matches!(slot, Some((key, _)) if content_as_str(key).map_or(false, wanted))
+    matches!(slot, Some((key, _)) if content_as_str(key).is_some_and(wanted))
 }
 
 /// Takes the entries whose key text is wanted, in their order.

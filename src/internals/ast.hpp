@@ -1,0 +1,118 @@
+// The container model: the one description of the derived type that every
+// generator reads. It owns the attribute records and the variant and field
+// lists, and borrows the parsed definition, which outlives it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "internals/attr.hpp"
+#include "internals/ctxt.hpp"
+#include "syntax/ast.hpp"
+
+namespace zelto::internals {
+
+enum class DeriveKind : std::uint8_t { Serialize, Deserialize };
+
+enum class FieldShape : std::uint8_t {
+    Named,    // braced fields, also `{}`
+    Tuple,    // parenthesised fields, any count but one
+    Newtype,  // parenthesised, exactly one field
+    Unit,     // no field list
+};
+
+// How generated code names a field: `self.name` or `self.0`.
+struct FieldSelector {
+    struct Index {
+        std::uint32_t value;
+    };
+    std::variant<syntax::Ident, Index> kind;
+
+    const syntax::Ident* name() const { return std::get_if<syntax::Ident>(&kind); }
+    const Index* index() const { return std::get_if<Index>(&kind); }
+};
+
+// The identifier, or the position as an unsuffixed integer at the call site.
+void to_tokens(const FieldSelector& selector, syntax::TokenStream& out);
+
+struct FieldModel {
+    FieldSelector selector;
+    FieldAttrs attrs;
+    const syntax::Type& field_type;
+    const syntax::Field& source;
+};
+
+struct VariantModel {
+    syntax::Ident ident;
+    VariantAttrs attrs;
+    FieldShape shape;
+    std::vector<FieldModel> fields;
+    const syntax::Variant& source;
+};
+
+struct FieldsWithShape {
+    FieldShape shape;
+    std::vector<FieldModel> fields;
+};
+
+struct ModelBody {
+    struct Enum {
+        std::vector<VariantModel> variants;
+    };
+    using Struct = FieldsWithShape;
+    std::variant<Enum, Struct> kind;
+
+    const Enum* as_enum() const { return std::get_if<Enum>(&kind); }
+    const Struct* as_struct() const { return std::get_if<Struct>(&kind); }
+    Enum* as_enum() { return std::get_if<Enum>(&kind); }
+    Struct* as_struct() { return std::get_if<Struct>(&kind); }
+
+    // A struct's fields, or every variant's fields one variant after another.
+    std::vector<const FieldModel*> every_field() const;
+    bool any_field_has_getter() const;
+};
+
+struct ContainerModel {
+    syntax::Ident ident;
+    ContainerAttrs attrs;
+    ModelBody body;
+    const syntax::Generics& generics;
+    const syntax::DeriveInput& source;
+
+    // Reads every attribute, applies the rename rules and validates; errors
+    // go to the collector and a model is given even when some were found.
+    // Nothing for a union, which is refused.
+    static std::optional<ContainerModel> build(const ErrorCollector& collector,
+                                               const syntax::DeriveInput& input, DeriveKind kind,
+                                               const syntax::Ident& private_module);
+};
+
+// The collector's error once the build gave no model: a refused union
+// always leaves at least its refusal.
+syntax::Error finish_without_model(ErrorCollector& collector);
+
+using FieldList = syntax::Punctuated<syntax::Field, syntax::Sym<1>>;
+using VariantList = syntax::Punctuated<syntax::Variant, syntax::Sym<1>>;
+
+std::vector<VariantModel> build_enum_variants(const ErrorCollector& collector,
+                                              const VariantList& variants,
+                                              const DefaultPolicy& container_default,
+                                              const syntax::Ident& private_module);
+
+VariantModel build_variant_model(const ErrorCollector& collector, const syntax::Variant& variant,
+                                 const DefaultPolicy& container_default,
+                                 const syntax::Ident& private_module);
+
+FieldsWithShape build_fields_with_shape(const ErrorCollector& collector,
+                                        const syntax::Fields& fields, const VariantAttrs* variant,
+                                        const DefaultPolicy& container_default,
+                                        const syntax::Ident& private_module);
+
+std::vector<FieldModel> build_field_models(const ErrorCollector& collector, const FieldList& fields,
+                                           const VariantAttrs* variant,
+                                           const DefaultPolicy& container_default,
+                                           const syntax::Ident& private_module);
+
+}  // namespace zelto::internals

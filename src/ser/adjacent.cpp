@@ -1,0 +1,138 @@
+#include "ser/adjacent.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "internals/stop.hpp"
+#include "self_path.hpp"
+#include "ser/enum_arms.hpp"
+#include "ser/field_stmts.hpp"
+#include "ser/variant_body.hpp"
+#include "ser/wrappers.hpp"
+#include "syntax/generics_split.hpp"
+#include "syntax/literal_build.hpp"
+#include "syntax/quote.hpp"
+
+namespace zelto::ser {
+
+using internals::FieldModel;
+using internals::FieldShape;
+using internals::VariantModel;
+using syntax::TokenStream;
+using syntax::quote;
+
+namespace {
+
+// The names the enum's match arm binds, by the declared shape.
+std::vector<TokenStream> arm_bindings(const VariantModel& variant) {
+    std::vector<TokenStream> bindings;
+    for (std::size_t i = 0; i < variant.fields.size(); ++i)
+        bindings.push_back(variant.shape == FieldShape::Named
+                               ? syntax::tokens_of(variant.fields[i].selector)
+                               : syntax::tokens_of(field_ident_for_index(i)));
+    return bindings;
+}
+
+}  // namespace
+
+ExprOrBlock emit_adjacent_variant(const SerParams& params, const VariantModel& variant,
+                                  const internals::ContainerAttrs& container,
+                                  std::uint32_t variant_index, std::string_view tag,
+                                  std::string_view content) {
+    const internals::SpannedName& type_name = container.wire_names().ser_name();
+    const internals::SpannedName& variant_name = variant.attrs.wire_names().ser_name();
+    syntax::Literal tag_literal = syntax::string_literal(tag);
+    syntax::Literal content_literal = syntax::string_literal(content);
+    TokenStream variant_id = quote(
+        "&_zelto::__private229::ser::AdjacentlyTaggedEnumVariant { enum_name: #type_name, "
+        "variant_index: #variant_index, variant_name: #variant_name, }",
+        {{"type_name", type_name},
+         {"variant_index", variant_index_literal(variant_index)},
+         {"variant_name", variant_name}});
+
+    std::optional<ExprOrBlock> inner;
+    if (const syntax::ExprPath* with = variant.attrs.serialize_with()) {
+        inner = ExprOrBlock::expr(quote("_zelto::Serialize::serialize(#wrapper, __serializer)",
+                                        {{"wrapper", variant_with_wrapper_expr(params, *with, variant)}}));
+    } else {
+        switch (variant_shape_for_ser(variant)) {
+            case FieldShape::Unit:
+                return ExprOrBlock::block(quote(R"(
+                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, #type_name, 1)?;
+                    _zelto::ser::SerializeStruct::serialize_field(&mut __struct, #tag, #variant_id)?;
+                    _zelto::ser::SerializeStruct::end(__struct)
+                )",
+                                                {{"type_name", type_name}, {"tag", tag_literal}, {"variant_id", variant_id}}));
+            case FieldShape::Newtype: {
+                const FieldModel& field = variant.fields.front();
+                TokenStream field_expr = syntax::tokens_of(field_ident_for_index(0));
+                if (const syntax::ExprPath* with = field.attrs.serialize_with())
+                    field_expr = field_with_wrapper_expr(params, field.field_type, *with, field_expr);
+                return ExprOrBlock::block(quote(R"(
+                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, #type_name, 2)?;
+                    _zelto::ser::SerializeStruct::serialize_field(&mut __struct, #tag, #variant_id)?;
+                    #method(&mut __struct, #content, #field_expr)?;
+                    _zelto::ser::SerializeStruct::end(__struct)
+                )",
+                                                {{"type_name", type_name},
+                                                 {"tag", tag_literal},
+                                                 {"variant_id", variant_id},
+                                                 {"method", field_call_path(FieldSink::Struct, field_location(field))},
+                                                 {"content", content_literal},
+                                                 {"field_expr", field_expr}}));
+            }
+            case FieldShape::Tuple:
+                inner = emit_tuple_variant_body(TupleVariantSerForm{TupleVariantSerForm::Untagged{}},
+                                                params, variant.fields);
+                break;
+            case FieldShape::Named:
+                inner = emit_struct_variant_body(StructVariantSerForm{StructVariantSerForm::Untagged{}},
+                                                 params, variant.fields, variant_name);
+                break;
+        }
+    }
+    std::vector<TokenStream> bindings = arm_bindings(variant);
+    std::vector<TokenStream> types;
+    for (const FieldModel& field : variant.fields) types.push_back(syntax::tokens_of(field.field_type));
+    syntax::Generics generics = wrapper_generics(params, !bindings.empty());
+    TokenStream type_generics = syntax::type_generics_tokens(params.bounded_generics);
+    return ExprOrBlock::block(quote(R"(
+        #[doc(hidden)]
+        struct __AdjacentlyTagged #wrapper_generics #where_clause {
+            data: (#(&'__a #types,)*),
+            phantom: _zelto::__private229::PhantomData<#type_path #type_generics>,
+        }
+        #[automatically_derived]
+        impl #wrapper_generics _zelto::Serialize for __AdjacentlyTagged #wrapper_type_generics #where_clause {
+            fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+            where
+                __S: _zelto::Serializer,
+            {
+                #[allow(unused_variables)]
+                let (#(#bindings,)*) = self.data;
+                #inner
+            }
+        }
+        let mut __struct = _zelto::Serializer::serialize_struct(__serializer, #type_name, 2)?;
+        _zelto::ser::SerializeStruct::serialize_field(&mut __struct, #tag, #variant_id)?;
+        _zelto::ser::SerializeStruct::serialize_field(&mut __struct, #content, &__AdjacentlyTagged {
+            data: (#(#bindings,)*),
+            phantom: _zelto::__private229::PhantomData::<#type_path #type_generics>,
+        })?;
+        _zelto::ser::SerializeStruct::end(__struct)
+    )",
+                                    {{"wrapper_generics", syntax::impl_generics_tokens(generics)},
+                                     {"wrapper_type_generics", syntax::type_generics_tokens(generics)},
+                                     {"where_clause", syntax::where_clause_tokens(params.bounded_generics)},
+                                     {"types", types},
+                                     {"type_path", params.type_path},
+                                     {"type_generics", type_generics},
+                                     {"bindings", bindings},
+                                     {"inner", StatementsView{*inner}},
+                                     {"type_name", type_name},
+                                     {"tag", tag_literal},
+                                     {"variant_id", variant_id},
+                                     {"content", content_literal}}));
+}
+
+}  // namespace zelto::ser

@@ -1,0 +1,34 @@
+// The Serialize body of an enum: one match arm per variant, framed by the
+// container's tagging style.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "fragment.hpp"
+#include "internals/ast.hpp"
+#include "ser/params.hpp"
+
+namespace zelto::ser {
+
+ExprOrBlock emit_enum_body(const SerParams& params, const std::vector<internals::VariantModel>& variants,
+                           const internals::ContainerAttrs& container);
+
+syntax::TokenStream emit_variant_arm(const SerParams& params, const internals::VariantModel& variant,
+                                     std::uint32_t variant_index,
+                                     const internals::ContainerAttrs& container);
+
+// The declared shape, except that a newtype variant whose field is skipped
+// is written as a unit variant.
+internals::FieldShape variant_shape_for_ser(const internals::VariantModel& variant);
+
+ExprOrBlock emit_external_variant(const SerParams& params, const internals::VariantModel& variant,
+                                  std::uint32_t variant_index,
+                                  const internals::ContainerAttrs& container);
+ExprOrBlock emit_internal_variant(const SerParams& params, const internals::VariantModel& variant,
+                                  const internals::ContainerAttrs& container, std::string_view tag);
+ExprOrBlock emit_untagged_variant(const SerParams& params, const internals::VariantModel& variant,
+                                  const internals::ContainerAttrs& container);
+
+}  // namespace zelto::ser

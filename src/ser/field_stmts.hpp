@@ -1,0 +1,68 @@
+// What every Serialize body shares: how one field is read, the runtime
+// methods that receive positional elements and named fields, the statements
+// that write them, and the announced lengths.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "internals/ast.hpp"
+#include "ser/params.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::ser {
+
+// The compound state that receives positional elements.
+enum class TupleSink : std::uint8_t { Tuple, TupleStruct, TupleVariant };
+// The compound state that receives named fields.
+enum class FieldSink : std::uint8_t { Map, Struct, StructVariant };
+
+// The per-element method of the sink, every token at `at`.
+syntax::TokenStream element_call_path(TupleSink sink, syntax::Span at);
+// The per-field method of the sink, every token at `at`.
+syntax::TokenStream field_call_path(FieldSink sink, syntax::Span at);
+// `skip_field` of the sink at `at`; a map has none.
+std::optional<syntax::TokenStream> skip_call_path(FieldSink sink, syntax::Span at);
+
+// The location of the whole field as written; type errors of a field's own
+// write point there.
+syntax::Span field_location(const internals::FieldModel& field);
+
+// An expression of reference type that reads the field from the receiver.
+syntax::TokenStream field_access_expr(const SerParams& params, const internals::FieldModel& field,
+                                      const internals::FieldSelector& selector);
+
+// `mut` when the state is borrowed by some statement, else nothing.
+syntax::TokenStream optional_mut_kw(bool needed);
+
+// `#pred(#field_expr)`
+syntax::TokenStream tuple_field_skip_if_call(const syntax::ExprPath& pred,
+                                             const syntax::TokenStream& field_expr);
+
+// One term of an announced length: `1`, or `if #pred(#value) { 0 } else { 1 }`
+// for a field with `skip_serializing_if`.
+syntax::TokenStream length_term(const internals::FieldModel& field, const syntax::TokenStream& value);
+// `#start + #term + ...`
+syntax::TokenStream length_sum(syntax::TokenStream start, const std::vector<syntax::TokenStream>& terms);
+
+bool any_field_serialized(const std::vector<internals::FieldModel>& fields);
+
+// One statement per field that is not skipped. With `in_variant` the fields
+// are the arm's bindings `__field{i}`, else they are read from the receiver.
+std::vector<syntax::TokenStream> emit_tuple_field_stmts(const std::vector<internals::FieldModel>& fields,
+                                                        const SerParams& params, bool in_variant,
+                                                        TupleSink sink);
+
+// One statement per field that is not skipped. With `in_variant` the fields
+// are reference bindings under their own names, else they are read from the
+// receiver.
+std::vector<syntax::TokenStream> emit_named_field_stmts(const std::vector<internals::FieldModel>& fields,
+                                                        const SerParams& params, bool in_variant,
+                                                        FieldSink sink);
+
+// The tag field of an internally tagged container, holding its serialize
+// name; nothing for the other styles.
+syntax::TokenStream emit_struct_tag_entry(const internals::ContainerAttrs& container, FieldSink sink);
+
+}  // namespace zelto::ser

@@ -1,0 +1,169 @@
+#include "ser/variant_body.hpp"
+
+#include "bound.hpp"
+#include "self_path.hpp"
+#include "ser/field_stmts.hpp"
+#include "ser/wrappers.hpp"
+#include "syntax/generics_split.hpp"
+#include "syntax/literal_build.hpp"
+#include "syntax/quote.hpp"
+
+namespace zelto::ser {
+
+using internals::FieldModel;
+using internals::SpannedName;
+using syntax::TokenStream;
+using syntax::quote;
+
+syntax::Literal variant_index_literal(std::uint32_t index) {
+    return syntax::integer_literal(index, "u32");
+}
+
+ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerParams& params,
+                                    const std::vector<FieldModel>& fields) {
+    const auto* external = std::get_if<TupleVariantSerForm::External>(&form.kind);
+    std::vector<TokenStream> stmts = emit_tuple_field_stmts(
+        fields, params, true, external ? TupleSink::TupleVariant : TupleSink::Tuple);
+    std::vector<TokenStream> terms;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].attrs.skip_serializing()) continue;
+        terms.push_back(length_term(fields[i], syntax::tokens_of(field_ident_for_index(i))));
+    }
+    TokenStream mut = optional_mut_kw(any_field_serialized(fields));
+    TokenStream len = length_sum(quote("0", {}), terms);
+    if (external)
+        return ExprOrBlock::block(quote(R"(
+            let #mut __zelto_state = _zelto::Serializer::serialize_tuple_variant(__serializer, #type_name, #variant_index, #variant_name, #len)?;
+            #(#stmts)*
+            _zelto::ser::SerializeTupleVariant::end(__zelto_state)
+        )",
+                                        {{"mut", mut},
+                                         {"type_name", external->type_name},
+                                         {"variant_index", variant_index_literal(external->variant_index)},
+                                         {"variant_name", external->variant_name},
+                                         {"len", len},
+                                         {"stmts", stmts}}));
+    return ExprOrBlock::block(quote(R"(
+        let #mut __zelto_state = _zelto::Serializer::serialize_tuple(__serializer, #len)?;
+        #(#stmts)*
+        _zelto::ser::SerializeTuple::end(__zelto_state)
+    )",
+                                    {{"mut", mut}, {"len", len}, {"stmts", stmts}}));
+}
+
+ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const SerParams& params,
+                                     const std::vector<FieldModel>& fields, const SpannedName& name) {
+    for (const FieldModel& field : fields)
+        if (field.attrs.flatten()) return emit_flatten_struct_variant(form, params, fields, name);
+
+    const auto* external = std::get_if<StructVariantSerForm::External>(&form.kind);
+    std::vector<TokenStream> stmts = emit_named_field_stmts(
+        fields, params, true, external ? FieldSink::StructVariant : FieldSink::Struct);
+    std::vector<TokenStream> terms;
+    for (const FieldModel& field : fields) {
+        if (field.attrs.skip_serializing()) continue;
+        terms.push_back(length_term(field, syntax::tokens_of(field.selector)));
+    }
+    TokenStream mut = optional_mut_kw(any_field_serialized(fields));
+    TokenStream len = length_sum(quote("0", {}), terms);
+    if (external)
+        return ExprOrBlock::block(quote(R"(
+            let #mut __zelto_state = _zelto::Serializer::serialize_struct_variant(__serializer, #name, #variant_index, #variant_name, #len,)?;
+            #(#stmts)*
+            _zelto::ser::SerializeStructVariant::end(__zelto_state)
+        )",
+                                        {{"mut", mut},
+                                         {"name", name},
+                                         {"variant_index", variant_index_literal(external->variant_index)},
+                                         {"variant_name", external->variant_name},
+                                         {"len", len},
+                                         {"stmts", stmts}}));
+    // The tag entry borrows the state, so the internal form is always `mut`.
+    if (const auto* internal = std::get_if<StructVariantSerForm::Internal>(&form.kind))
+        return ExprOrBlock::block(quote(R"(
+            let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, #name, #len + 1,)?;
+            _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, #tag, #variant_name,)?;
+            #(#stmts)*
+            _zelto::ser::SerializeStruct::end(__zelto_state)
+        )",
+                                        {{"name", name},
+                                         {"len", len},
+                                         {"tag", syntax::string_literal(internal->tag)},
+                                         {"variant_name", internal->variant_name},
+                                         {"stmts", stmts}}));
+    return ExprOrBlock::block(quote(R"(
+        let #mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, #name, #len,)?;
+        #(#stmts)*
+        _zelto::ser::SerializeStruct::end(__zelto_state)
+    )",
+                                    {{"mut", mut}, {"name", name}, {"len", len}, {"stmts", stmts}}));
+}
+
+ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const SerParams& params,
+                                        const std::vector<FieldModel>& fields, const SpannedName& name) {
+    std::vector<TokenStream> stmts = emit_named_field_stmts(fields, params, true, FieldSink::Map);
+    TokenStream mut = optional_mut_kw(any_field_serialized(fields));
+    if (const auto* internal = std::get_if<StructVariantSerForm::Internal>(&form.kind))
+        return ExprOrBlock::block(quote(R"(
+            let mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
+            _zelto::ser::SerializeMap::serialize_entry(&mut __zelto_state, #tag, #variant_name,)?;
+            #(#stmts)*
+            _zelto::ser::SerializeMap::end(__zelto_state)
+        )",
+                                        {{"tag", syntax::string_literal(internal->tag)},
+                                         {"variant_name", internal->variant_name},
+                                         {"stmts", stmts}}));
+    const auto* external = std::get_if<StructVariantSerForm::External>(&form.kind);
+    if (!external)
+        return ExprOrBlock::block(quote(R"(
+            let #mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
+            #(#stmts)*
+            _zelto::ser::SerializeMap::end(__zelto_state)
+        )",
+                                        {{"mut", mut}, {"stmts", stmts}}));
+
+    std::vector<TokenStream> members;
+    std::vector<TokenStream> types;
+    for (const FieldModel& field : fields) {
+        members.push_back(syntax::tokens_of(field.selector));
+        types.push_back(syntax::tokens_of(field.field_type));
+    }
+    syntax::Generics generics = wrapper_generics(params, true);
+    return ExprOrBlock::block(quote(R"(
+        #[doc(hidden)]
+        struct __EnumFlatten #wrapper_generics #where_clause {
+            data: (#(&'__a #types,)*),
+            phantom: _zelto::__private229::PhantomData<#type_path #type_generics>,
+        }
+        #[automatically_derived]
+        impl #wrapper_generics _zelto::Serialize for __EnumFlatten #wrapper_type_generics #where_clause {
+            fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+            where
+                __S: _zelto::Serializer,
+            {
+                let (#(#members,)*) = self.data;
+                let #mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
+                #(#stmts)*
+                _zelto::ser::SerializeMap::end(__zelto_state)
+            }
+        }
+        _zelto::Serializer::serialize_newtype_variant(__serializer, #name, #variant_index, #variant_name, &__EnumFlatten {
+            data: (#(#members,)*),
+            phantom: _zelto::__private229::PhantomData::<#type_path #type_generics>,
+        })
+    )",
+                                    {{"wrapper_generics", syntax::impl_generics_tokens(generics)},
+                                     {"wrapper_type_generics", syntax::type_generics_tokens(generics)},
+                                     {"where_clause", syntax::where_clause_tokens(params.bounded_generics)},
+                                     {"types", types},
+                                     {"type_path", params.type_path},
+                                     {"type_generics", syntax::type_generics_tokens(params.bounded_generics)},
+                                     {"members", members},
+                                     {"mut", mut},
+                                     {"stmts", stmts},
+                                     {"name", name},
+                                     {"variant_index", variant_index_literal(external->variant_index)},
+                                     {"variant_name", external->variant_name}}));
+}
+
+}  // namespace zelto::ser

@@ -1,0 +1,55 @@
+// Serialize bodies of tuple variants and of variants with named fields, in
+// the externally tagged, internally tagged and untagged framings.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "fragment.hpp"
+#include "internals/ast.hpp"
+#include "ser/params.hpp"
+
+namespace zelto::ser {
+
+// The variant's position among all variants, as `{index}u32`.
+syntax::Literal variant_index_literal(std::uint32_t index);
+
+struct TupleVariantSerForm {
+    struct External {
+        const internals::SpannedName& type_name;
+        std::uint32_t variant_index;
+        const internals::SpannedName& variant_name;
+    };
+    struct Untagged {};
+    std::variant<External, Untagged> kind;
+};
+
+struct StructVariantSerForm {
+    struct External {
+        std::uint32_t variant_index;
+        const internals::SpannedName& variant_name;
+    };
+    struct Internal {
+        std::string_view tag;
+        const internals::SpannedName& variant_name;
+    };
+    struct Untagged {};
+    std::variant<External, Internal, Untagged> kind;
+};
+
+ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerParams& params,
+                                    const std::vector<internals::FieldModel>& fields);
+
+// `name` is the struct name written on the wire.
+ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const SerParams& params,
+                                     const std::vector<internals::FieldModel>& fields,
+                                     const internals::SpannedName& name);
+
+// A variant with a `flatten` field, written as a map.
+ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const SerParams& params,
+                                        const std::vector<internals::FieldModel>& fields,
+                                        const internals::SpannedName& name);
+
+}  // namespace zelto::ser

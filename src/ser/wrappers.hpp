@@ -1,0 +1,35 @@
+// `__SerializeWith`: a hidden type that hands borrowed values to a user's
+// `serialize_with` function where a `Serialize` value is expected.
+#pragma once
+
+#include <vector>
+
+#include "internals/ast.hpp"
+#include "ser/params.hpp"
+#include "syntax/ast.hpp"
+
+namespace zelto::ser {
+
+// The generics of a wrapper type: those of the impl, with a new first
+// lifetime `'__a` bounding every parameter when the wrapper holds a
+// reference.
+syntax::Generics wrapper_generics(const SerParams& params, bool holds_references);
+
+// `&{ struct __SerializeWith ...; impl ...; __SerializeWith { ... } }`: a
+// reference to a wrapper around `exprs` (one per type in `types`) whose
+// serialization calls `path`.
+syntax::TokenStream emit_with_wrapper(const SerParams& params, const syntax::ExprPath& path,
+                                      const std::vector<const syntax::Type*>& types,
+                                      const std::vector<syntax::TokenStream>& exprs);
+
+// The wrapper around one field value.
+syntax::TokenStream field_with_wrapper_expr(const SerParams& params, const syntax::Type& field_type,
+                                            const syntax::ExprPath& path,
+                                            const syntax::TokenStream& field_expr);
+
+// The wrapper around every field binding of a variant with its own
+// `serialize_with`.
+syntax::TokenStream variant_with_wrapper_expr(const SerParams& params, const syntax::ExprPath& path,
+                                              const internals::VariantModel& variant);
+
+}  // namespace zelto::ser

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "internals/stop.hpp"
+#include "de/de.hpp"
+#include "ser/ser.hpp"
+#include "syntax/lexer.hpp"
+#include "syntax/parse.hpp"
+
+using namespace zelto;
+
+namespace {
+
+// Runs `body` on a thread with the smallest stack a host may give us.
+void run_on_small_stack(std::function<void()> body) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 2u << 20);
+    pthread_t thread;
+    auto trampoline = [](void* arg) -> void* {
+        (*static_cast<std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, trampoline, &body), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+std::string repeat(const std::string& s, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+// The definition with the deepest field type of this form that the parser
+// accepts.
+std::optional<syntax::DeriveInput> deepest(const std::string& open, const std::string& close) {
+    for (std::size_t n = syntax::kMaxNesting + 8; n > 0; --n) {
+        std::string text = "struct S<T> { a: " + repeat(open, n) + "Self" + repeat(close, n) + " }";
+        syntax::SourceMap map;
+        auto tokens = syntax::lex(text, map);
+        if (!tokens) continue;
+        auto input = syntax::parse_derive_input(*tokens);
+        if (input) return std::move(input).value();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The drivers walk the whole field type (the Self rewrite, the model); at
+// the deepest nesting that parses they must still fit in a small stack.
+TEST(DeepInput, DriversWalkTheDeepestAcceptedTypesOnASmallStack) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"Box<", ">"}, {"&", ""}, {"[", "; 1]"}, {"(", ",)"}, {"<", " as T>::X"}, {"fn() -> ", ""},
+    };
+    for (const auto& [open, close] : forms) {
+        SCOPED_TRACE(open);
+        std::optional<syntax::DeriveInput> input = deepest(open, close);
+        ASSERT_TRUE(input.has_value());
+        syntax::DeriveInput copy = *input;
+        run_on_small_stack([&] {
+            try {
+                EXPECT_TRUE(ser::build_serialize_impl(*input).ok());
+                EXPECT_TRUE(de::build_deserialize_impl(copy).ok());
+            } catch (const Stop& s) {
+                ADD_FAILURE() << "stop: " << s.message;
+            }
+        });
+    }
+}

@@ -1,0 +1,82 @@
+#include "ser_support.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "fragment.hpp"
+#include "internals/ast.hpp"
+#include "internals/ctxt.hpp"
+#include "internals/receiver.hpp"
+#include "internals/stop.hpp"
+#include "private_module.hpp"
+#include "ser/ser.hpp"
+#include "syntax/generics_split.hpp"
+#include "syntax/parse.hpp"
+
+namespace zelto::test {
+
+namespace {
+
+std::string token_text(const syntax::TokenTree& tree) {
+    if (auto i = tree.ident()) return i->text;
+    if (auto l = tree.literal()) return l->text;
+    if (auto p = tree.punct()) return std::string(1, p->ch);
+    return {};
+}
+
+const syntax::TokenTree* find_token(const syntax::TokenStream& stream, std::string_view text,
+                                    std::size_t& nth) {
+    for (const auto& tree : stream) {
+        if (auto g = tree.group()) {
+            if (auto found = find_token(g->stream, text, nth)) return found;
+        } else if (token_text(tree) == text) {
+            if (nth == 0) return &tree;
+            --nth;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SerBody ser_body(std::string_view input) {
+    SerBody out{lex_source(input), {}, {}};
+    auto parsed = syntax::parse_derive_input(out.source.tokens);
+    if (!parsed) {
+        ADD_FAILURE() << "input does not parse: " << parsed.error().messages.front().text;
+        return out;
+    }
+    try {
+        internals::rewrite_self_in_input(*parsed);
+        internals::ErrorCollector collector;
+        auto model = internals::ContainerModel::build(collector, *parsed,
+                                                      internals::DeriveKind::Serialize,
+                                                      private_module_ident());
+        auto error = collector.finish();
+        if (error || !model) {
+            ADD_FAILURE() << "the derive reports: "
+                          << (error ? error->messages.front().text : std::string("no model"));
+            return out;
+        }
+        ser::SerParams params = ser::SerParams::build(*model);
+        ExprOrBlock body = ser::emit_ser_body(*model, params);
+        out.body = syntax::tokens_of(StatementsView{body});
+        out.where_clause = syntax::where_clause_tokens(params.bounded_generics);
+    } catch (const Stop& s) {
+        ADD_FAILURE() << "the derive stops: " << s.message;
+    }
+    return out;
+}
+
+testing::AssertionResult ser_body_is(std::string_view input, std::string_view expected) {
+    SerBody body = ser_body(input);
+    return tokens_match(body.body, expected);
+}
+
+std::string position_of_token(const SerBody& body, std::string_view text, std::size_t nth) {
+    const syntax::TokenTree* tree = find_token(body.body, text, nth);
+    if (!tree) return "missing";
+    return position_of(body.source.map, tree->span());
+}
+
+}  // namespace zelto::test

@@ -1,0 +1,34 @@
+// Serialize body tests: the body of the generated `serialize` function of
+// a definition, compared token by token, and the locations its tokens carry.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "support/expand.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::test {
+
+struct SerBody {
+    Source source;
+    syntax::TokenStream body;
+    syntax::TokenStream where_clause;  // of the impl
+};
+
+// Fails the current test when the derive reports errors or stops.
+SerBody ser_body(std::string_view input);
+
+testing::AssertionResult ser_body_is(std::string_view input, std::string_view expected);
+
+#define EXPECT_SER_BODY(input, expected) EXPECT_TRUE(::zelto::test::ser_body_is((input), (expected)))
+
+// "L:C" of the `nth` token (depth first, from 0) whose text is `text`: an
+// identifier, a literal or one punctuation character; "missing" when there
+// is none.
+std::string position_of_token(const SerBody& body, std::string_view text, std::size_t nth = 0);
+
+}  // namespace zelto::test

@@ -1,0 +1,178 @@
+#include "support/expand.hpp"
+
+#include <optional>
+#include <string>
+
+#include "internals/stop.hpp"
+#include "lib.hpp"
+#include "syntax/lexer.hpp"
+
+namespace zelto::test {
+
+namespace {
+
+using syntax::TokenStream;
+using syntax::TokenTree;
+
+syntax::Result<TokenStream> run(Derive kind, const TokenStream& input) {
+    return kind == Derive::Serialize ? expand_serialize(input) : expand_deserialize(input);
+}
+
+// Invisible groups spliced into their surroundings.
+void flatten_into(const TokenStream& stream, std::vector<const TokenTree*>& out) {
+    for (const auto& tree : stream) {
+        const syntax::Group* g = tree.group();
+        if (g && g->delimiter == syntax::Delimiter::None)
+            flatten_into(g->stream, out);
+        else
+            out.push_back(&tree);
+    }
+}
+
+std::string describe(const TokenTree& tree) {
+    TokenStream one;
+    one.push(tree);
+    std::string text = one.to_string();
+    constexpr std::size_t kLimit = 60;
+    if (text.size() > kLimit) text = text.substr(0, kLimit) + " ...";
+    return "`" + text + "`";
+}
+
+bool joint(const syntax::Punct& p) { return p.spacing == syntax::Spacing::Joint; }
+
+// Whether joining two punctuation characters changes what the compiler
+// reads. `>>` and `<<` are left out: in types, where generated code puts
+// them, the compiler splits them again.
+bool spacing_matters(char first, char second) {
+    static constexpr std::string_view kOperators[] = {"::", "->", "=>", "==", "!=", "<=", ">=",
+                                                      "&&", "||", "+=", "-=", "*=", "/=", "%=",
+                                                      "^=", "&=", "|=", ".."};
+    for (auto op : kOperators)
+        if (op[0] == first && op[1] == second) return true;
+    return false;
+}
+
+// The first difference, empty when the streams match. `path` tells where
+// in the nesting the difference lies.
+std::string first_difference(const TokenStream& actual, const TokenStream& expected,
+                             const std::string& path) {
+    std::vector<const TokenTree*> a, e;
+    flatten_into(actual, a);
+    flatten_into(expected, e);
+    for (std::size_t i = 0; i < a.size() || i < e.size(); ++i) {
+        std::string where = path + "token " + std::to_string(i) + ": ";
+        if (i >= a.size()) return where + "output ends, expected " + describe(*e[i]);
+        if (i >= e.size()) return where + "unexpected " + describe(*a[i]);
+        const TokenTree& x = *a[i];
+        const TokenTree& y = *e[i];
+        std::string mismatch = where + describe(x) + " where " + describe(y) + " was expected";
+        if (x.node.index() != y.node.index()) return mismatch;
+        if (auto gx = x.group()) {
+            auto gy = y.group();
+            if (gx->delimiter != gy->delimiter) return mismatch;
+            std::string inner = first_difference(gx->stream, gy->stream, where + "inside a group, ");
+            if (!inner.empty()) return inner;
+        } else if (auto px = x.punct()) {
+            auto py = y.punct();
+            if (px->ch != py->ch) return mismatch;
+            const syntax::Punct* next = i + 1 < a.size() ? a[i + 1]->punct() : nullptr;
+            const syntax::Punct* expected_next = i + 1 < e.size() ? e[i + 1]->punct() : nullptr;
+            bool compared = next && expected_next && next->ch == expected_next->ch &&
+                            spacing_matters(px->ch, next->ch);
+            if (compared && joint(*px) != joint(*py))
+                return where + describe(x) + (joint(*px) ? " joined to" : " apart from") +
+                       " the next punctuation, expected " +
+                       (joint(*py) ? "joined" : "apart");
+        } else if (auto ix = x.ident()) {
+            if (ix->text != y.ident()->text) return mismatch;
+        } else if (x.literal()->text != y.literal()->text) {
+            return mismatch;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Source lex_source(std::string_view text) {
+    Source source;
+    auto tokens = syntax::lex(text, source.map);
+    if (tokens) {
+        source.tokens = std::move(tokens).value();
+    } else {
+        ADD_FAILURE() << "source does not lex: " << tokens.error().messages.front().text
+                      << "\n" << text;
+    }
+    return source;
+}
+
+std::string position_of(const syntax::SourceMap& map, syntax::Span span) {
+    auto lc = map.at(span);
+    return std::to_string(lc.line) + ":" + std::to_string(lc.column);
+}
+
+std::string location_of(const syntax::SourceMap& map, syntax::Span start, syntax::Span end) {
+    return position_of(map, start) + "-" + position_of(map, end);
+}
+
+testing::AssertionResult tokens_match(const TokenStream& actual, std::string_view expected) {
+    Source want = lex_source(expected);
+    std::string difference = first_difference(actual, want.tokens, "");
+    if (difference.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << difference << "\n  output:   " << actual.to_string()
+                                       << "\n  expected: " << want.tokens.to_string();
+}
+
+testing::AssertionResult expands_to(Derive kind, std::string_view input, std::string_view expected) {
+    Source source = lex_source(input);
+    try {
+        auto result = run(kind, source.tokens);
+        if (!result) {
+            auto failure = testing::AssertionFailure() << "the derive reports errors:";
+            for (const auto& m : result.error().messages)
+                failure << "\n  " << m.text << " @ " << location_of(source.map, m.start, m.end);
+            return failure;
+        }
+        return tokens_match(*result, expected);
+    } catch (const Stop& s) {
+        return testing::AssertionFailure() << "the derive stops: " << s.message;
+    }
+}
+
+std::vector<Message> messages_of(Derive kind, std::string_view text) {
+    Source source;
+    auto tokens = syntax::lex(text, source.map);
+    std::optional<syntax::Error> error;
+    if (!tokens) {
+        error = std::move(tokens).error();
+    } else {
+        try {
+            auto result = run(kind, *tokens);
+            if (result) {
+                ADD_FAILURE() << "the derive succeeds: " << result->to_string();
+                return {};
+            }
+            error = std::move(result).error();
+        } catch (const Stop& s) {
+            ADD_FAILURE() << "the derive stops: " << s.message;
+            return {};
+        }
+    }
+    std::vector<Message> out;
+    for (const auto& m : error->messages)
+        out.push_back({m.text, location_of(source.map, m.start, m.end)});
+    return out;
+}
+
+std::string stop_of(Derive kind, std::string_view text) {
+    Source source = lex_source(text);
+    try {
+        (void)run(kind, source.tokens);
+        ADD_FAILURE() << "the derive does not stop";
+    } catch (const Stop& s) {
+        return s.message;
+    }
+    return {};
+}
+
+}  // namespace zelto::test

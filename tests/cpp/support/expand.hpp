@@ -1,0 +1,63 @@
+// Expansion tests: run a derive on Rust source text and compare the output
+// with expected Rust text token by token (white space ignored), or read the
+// messages back with their locations.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/source_map.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::test {
+
+enum class Derive { Serialize, Deserialize };
+
+// Source text lexed with its own source map; fails the current test when
+// the text does not lex.
+struct Source {
+    syntax::SourceMap map;
+    syntax::TokenStream tokens;
+};
+Source lex_source(std::string_view text);
+
+// "L:C-L:C": 1-based line and column of the start and end token; "0:0-0:0"
+// for the call site.
+std::string location_of(const syntax::SourceMap& map, syntax::Span start, syntax::Span end);
+// "L:C" of one span.
+std::string position_of(const syntax::SourceMap& map, syntax::Span span);
+
+// Token-by-token equality with `expected` lexed: identifiers, literals and
+// punctuation by text, groups by delimiter; invisible groups are looked
+// through, and the spacing of a punctuation character counts only where
+// joining it to the next one makes an operator (`::` against `: :`).
+testing::AssertionResult tokens_match(const syntax::TokenStream& actual, std::string_view expected);
+
+// The derive on `input` succeeds and gives exactly `expected`.
+testing::AssertionResult expands_to(Derive kind, std::string_view input, std::string_view expected);
+
+#define EXPECT_EXPANSION(kind, input, expected) \
+    EXPECT_TRUE(::zelto::test::expands_to((kind), (input), (expected)))
+
+struct Message {
+    std::string text;
+    std::string at;  // "L:C-L:C"
+    friend bool operator==(const Message&, const Message&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Message& m) {
+        return os << '{' << m.text << " @ " << m.at << '}';
+    }
+};
+
+// The messages of a failing derive, in order; fails the current test when
+// the derive succeeds or stops. Input that does not lex gives the lexer's.
+std::vector<Message> messages_of(Derive kind, std::string_view source);
+
+// The message of the stop that the derive ends with; fails the current test
+// when it does not stop.
+std::string stop_of(Derive kind, std::string_view source);
+
+}  // namespace zelto::test

@@ -1,0 +1,15 @@
+#include "support/message_cases.hpp"
+
+namespace zelto::test {
+
+void expect_messages(Derive kind, const std::vector<MessageCase>& cases) {
+    for (const MessageCase& c : cases) EXPECT_EQ(messages_of(kind, c.source), c.expected) << c.source;
+}
+
+std::vector<std::string> name_texts(const std::set<internals::SpannedName>& names) {
+    std::vector<std::string> out;
+    for (const internals::SpannedName& name : names) out.push_back(name.text);
+    return out;
+}
+
+}  // namespace zelto::test

@@ -1,0 +1,33 @@
+// Tables of derive inputs with the messages (text and location) each gives,
+// and small printers for what attribute records hold.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "internals/name.hpp"
+#include "support/expand.hpp"
+#include "syntax/ast.hpp"
+
+namespace zelto::test {
+
+struct MessageCase {
+    const char* source;
+    std::vector<Message> expected;
+};
+
+void expect_messages(Derive kind, const std::vector<MessageCase>& cases);
+
+// A node's tokens as text without spaces; "<none>" for null.
+template <class Node>
+std::string compact_text(const Node* node) {
+    if (!node) return "<none>";
+    std::string text = syntax::tokens_of(*node).to_string();
+    std::erase(text, ' ');
+    return text;
+}
+
+std::vector<std::string> name_texts(const std::set<internals::SpannedName>& names);
+
+}  // namespace zelto::test

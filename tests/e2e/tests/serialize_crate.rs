@@ -1,0 +1,438 @@
+//! About fifty varied derived types in one crate, compiled with warnings
+//! denied; each value's JSON is checked.
+#![deny(warnings)]
+
+use std::borrow::Cow;
+use std::collections::BTreeMap;
+use std::fmt::Debug;
+use std::marker::PhantomData;
+
+use zelto::Serializer;
+use zelto_derive::Serialize;
+use zelto_formats::json;
+
+fn upper<S: Serializer>(value: &str, serializer: S) -> Result<S::Ok, S::Error> {
+    serializer.serialize_str(&value.to_uppercase())
+}
+
+fn joined<S: Serializer>(a: &String, b: &String, serializer: S) -> Result<S::Ok, S::Error> {
+    serializer.serialize_str(&format!("{}-{}", a, b))
+}
+
+fn is_empty(value: &Vec<u8>) -> bool {
+    value.is_empty()
+}
+
+#[derive(Serialize)]
+pub struct T01Unit;
+#[derive(Serialize)]
+pub struct T02Newtype(pub String);
+#[derive(Serialize)]
+pub struct T03Tuple(pub u8, pub bool, pub char);
+#[derive(Serialize)]
+pub struct T04Named {
+    pub a: i64,
+    pub b: Option<u8>,
+}
+#[derive(Serialize)]
+pub struct T05Generic<T, U = ()> {
+    pub t: T,
+    pub u: U,
+}
+#[derive(Serialize)]
+pub struct T06Lifetime<'a> {
+    pub name: &'a str,
+    pub bytes: &'a [u8],
+}
+#[derive(Serialize)]
+pub struct T07Cow<'a>(pub Cow<'a, str>);
+#[derive(Serialize)]
+pub struct T08Recursive {
+    pub value: u8,
+    pub next: Option<Box<Self>>,
+}
+#[derive(Serialize)]
+pub struct T09Array<const N: usize> {
+    pub items: [u8; N],
+}
+#[derive(Serialize)]
+pub struct T10Where<T>
+where
+    T: Debug,
+{
+    pub t: T,
+}
+#[derive(Serialize)]
+pub struct T11Phantom<T> {
+    pub id: u8,
+    pub marker: PhantomData<T>,
+}
+#[derive(Serialize)]
+#[zelto(rename_all = "SCREAMING_SNAKE_CASE")]
+pub struct T12Screaming {
+    pub first_name: u8,
+    pub last_name: u8,
+}
+#[derive(Serialize)]
+#[zelto(rename_all = "kebab-case")]
+pub struct T13Kebab {
+    pub first_name: u8,
+}
+#[derive(Serialize)]
+#[zelto(rename_all = "PascalCase")]
+pub struct T14Pascal {
+    pub first_name: u8,
+}
+#[derive(Serialize)]
+#[zelto(rename_all(serialize = "UPPERCASE", deserialize = "lowercase"))]
+pub struct T15SerSide {
+    pub name: u8,
+}
+#[derive(Serialize)]
+pub struct T16Skips {
+    #[zelto(skip_serializing)]
+    pub hidden: u8,
+    #[zelto(skip_serializing_if = "is_empty")]
+    pub list: Vec<u8>,
+    #[zelto(skip_serializing_if = "Option::is_none")]
+    pub maybe: Option<u8>,
+}
+#[derive(Serialize)]
+pub struct T17With {
+    #[zelto(serialize_with = "upper")]
+    pub name: String,
+}
+#[derive(Serialize)]
+pub struct T18Flatten {
+    pub id: u8,
+    #[zelto(flatten)]
+    pub named: T04Named,
+    #[zelto(flatten)]
+    pub map: BTreeMap<String, u8>,
+}
+#[derive(Serialize)]
+#[zelto(transparent)]
+pub struct T19Transparent {
+    pub inner: T03Tuple,
+}
+#[derive(Clone, Serialize)]
+#[zelto(into = "String")]
+pub struct T20Into(pub u8);
+impl From<T20Into> for String {
+    fn from(value: T20Into) -> String {
+        format!("#{}", value.0)
+    }
+}
+#[derive(Serialize)]
+#[zelto(rename = "renamed")]
+pub struct T21Renamed {
+    #[zelto(rename(serialize = "out"))]
+    pub field: u8,
+}
+#[derive(Serialize)]
+pub struct T22Raw {
+    pub r#type: u8,
+    pub r#fn: u8,
+}
+#[derive(Serialize)]
+#[zelto(tag = "kind")]
+pub struct T23TaggedStruct {
+    pub a: u8,
+}
+#[derive(Serialize)]
+pub struct T24Nested {
+    pub list: Vec<T04Named>,
+    pub map: BTreeMap<u8, T03Tuple>,
+}
+#[derive(Serialize)]
+pub struct T25AssocType<I: Iterator> {
+    pub item: I::Item,
+}
+#[derive(Serialize)]
+#[zelto(bound = "T: zelto::Serialize")]
+pub struct T26ContainerBound<T> {
+    pub t: Vec<T>,
+}
+#[derive(Serialize)]
+pub struct T27FieldBound<T> {
+    #[zelto(bound = "T: zelto::Serialize + Copy")]
+    pub t: T,
+}
+#[derive(Serialize)]
+#[repr(C, packed)]
+pub struct T28Packed {
+    pub a: u8,
+    pub b: u64,
+}
+#[derive(Serialize)]
+pub struct T29Tuples(pub (u8, i8), pub ((),));
+#[derive(Serialize)]
+pub struct T30SelfInGenerics<T: Clone> {
+    pub all: Vec<T>,
+}
+
+#[derive(Serialize)]
+pub enum T31External {
+    A,
+    B(u8),
+    C(u8, u8),
+    D { x: u8 },
+}
+#[derive(Serialize)]
+#[zelto(tag = "type")]
+pub enum T32Internal {
+    A,
+    B(T04Named),
+    D { x: u8 },
+}
+#[derive(Serialize)]
+#[zelto(tag = "t", content = "c")]
+pub enum T33Adjacent {
+    A,
+    B(u8),
+    C(u8, u8),
+    D { x: u8 },
+}
+#[derive(Serialize)]
+#[zelto(untagged)]
+pub enum T34Untagged {
+    A,
+    B(u8),
+    C(u8, u8),
+    D { x: u8 },
+}
+#[derive(Serialize)]
+#[zelto(rename_all = "snake_case", rename_all_fields = "camelCase")]
+pub enum T35Renames {
+    FirstOne { inner_value: u8 },
+    #[zelto(rename_all = "UPPERCASE")]
+    SecondOne { inner_value: u8 },
+}
+#[derive(Serialize)]
+pub enum T36Generic<T, E> {
+    Ok(T),
+    Err(E),
+}
+#[derive(Serialize)]
+pub enum T37Lifetime<'a> {
+    Borrowed(&'a str),
+    Owned(String),
+}
+#[derive(Serialize)]
+pub enum T38Skips {
+    #[zelto(skip_serializing)]
+    Never,
+    Kept,
+}
+#[derive(Serialize)]
+pub enum T39VariantWith {
+    #[zelto(serialize_with = "joined")]
+    Pair(String, String),
+}
+#[derive(Serialize)]
+pub enum T40Flatten {
+    V {
+        id: u8,
+        #[zelto(flatten)]
+        rest: BTreeMap<String, u8>,
+    },
+}
+#[derive(Serialize)]
+#[zelto(tag = "type")]
+pub enum T41InternalFlatten {
+    V {
+        #[zelto(flatten)]
+        rest: T04Named,
+    },
+}
+#[derive(Serialize)]
+#[zelto(tag = "type")]
+pub enum T42PartlyUntagged {
+    Tagged { x: u8 },
+    #[zelto(untagged)]
+    Loose(u8),
+}
+#[derive(Serialize)]
+#[allow(non_camel_case_types)]
+pub enum T43Raw {
+    r#type,
+    r#enum(u8),
+}
+#[derive(Serialize)]
+pub enum T44Discriminants {
+    A = 1,
+    B = 5,
+}
+#[derive(Serialize)]
+#[zelto(into = "u8")]
+#[derive(Clone)]
+pub enum T45IntoEnum {
+    One,
+    Two,
+}
+impl From<T45IntoEnum> for u8 {
+    fn from(value: T45IntoEnum) -> u8 {
+        match value {
+            T45IntoEnum::One => 1,
+            T45IntoEnum::Two => 2,
+        }
+    }
+}
+#[derive(Serialize)]
+pub enum T46Nested {
+    Inner(T31External),
+    List(Vec<T34Untagged>),
+}
+#[derive(Serialize)]
+#[zelto(tag = "t", content = "c")]
+pub enum T47AdjacentGeneric<T> {
+    V(T),
+    W { t: T },
+}
+#[derive(Serialize)]
+pub enum T48VariantRenames {
+    #[zelto(rename = "first")]
+    A,
+    #[zelto(rename(serialize = "second"))]
+    B(u8),
+}
+
+pub mod remote {
+    pub struct Span {
+        pub start: u32,
+        end: u32,
+    }
+    impl Span {
+        pub fn new(start: u32, end: u32) -> Span {
+            Span { start, end }
+        }
+        pub fn end(&self) -> u32 {
+            self.end
+        }
+    }
+    pub enum Level {
+        Low,
+        High(u8),
+    }
+}
+
+#[derive(Serialize)]
+#[zelto(remote = "remote::Span")]
+pub struct T49SpanDef {
+    pub start: u32,
+    #[zelto(getter = "remote::Span::end")]
+    pub end: u32,
+}
+#[derive(Serialize)]
+#[zelto(remote = "remote::Level")]
+pub enum T50LevelDef {
+    Low,
+    High(u8),
+}
+#[derive(Serialize)]
+pub struct T51UsesRemote {
+    #[zelto(with = "T49SpanDef")]
+    pub span: remote::Span,
+    #[zelto(with = "T50LevelDef")]
+    pub level: remote::Level,
+}
+
+fn check<T: zelto::Serialize>(value: T, expected: &str) {
+    assert_eq!(json::to_string(&value).unwrap(), expected);
+}
+
+#[test]
+fn structs() {
+    check(T01Unit, "null");
+    check(T02Newtype("n".into()), r#""n""#);
+    check(T03Tuple(1, true, 'c'), r#"[1,true,"c"]"#);
+    check(T04Named { a: -1, b: None }, r#"{"a":-1,"b":null}"#);
+    check(T05Generic { t: 1u8, u: () }, r#"{"t":1,"u":null}"#);
+    check(T06Lifetime { name: "x", bytes: &[1] }, r#"{"name":"x","bytes":[1]}"#);
+    check(T07Cow(Cow::Borrowed("c")), r#""c""#);
+    check(T08Recursive { value: 1, next: Some(Box::new(T08Recursive { value: 2, next: None })) }, r#"{"value":1,"next":{"value":2,"next":null}}"#);
+    check(T09Array { items: [1, 2, 3] }, r#"{"items":[1,2,3]}"#);
+    check(T10Where { t: 'w' }, r#"{"t":"w"}"#);
+    check(T11Phantom::<String> { id: 1, marker: PhantomData }, r#"{"id":1,"marker":null}"#);
+    check(T12Screaming { first_name: 1, last_name: 2 }, r#"{"FIRST_NAME":1,"LAST_NAME":2}"#);
+    check(T13Kebab { first_name: 1 }, r#"{"first-name":1}"#);
+    check(T14Pascal { first_name: 1 }, r#"{"FirstName":1}"#);
+    check(T15SerSide { name: 1 }, r#"{"NAME":1}"#);
+    check(T16Skips { hidden: 1, list: vec![], maybe: Some(2) }, r#"{"maybe":2}"#);
+    check(T17With { name: "abc".into() }, r#"{"name":"ABC"}"#);
+    check(
+        T18Flatten { id: 1, named: T04Named { a: 2, b: Some(3) }, map: [("z".to_owned(), 4)].into_iter().collect() },
+        r#"{"id":1,"a":2,"b":3,"z":4}"#,
+    );
+    check(T19Transparent { inner: T03Tuple(0, false, 'x') }, r#"[0,false,"x"]"#);
+    check(T20Into(7), r##""#7""##);
+    check(T21Renamed { field: 1 }, r#"{"out":1}"#);
+    check(T22Raw { r#type: 1, r#fn: 2 }, r#"{"type":1,"fn":2}"#);
+    check(T23TaggedStruct { a: 1 }, r#"{"kind":"T23TaggedStruct","a":1}"#);
+    check(
+        T24Nested { list: vec![T04Named { a: 1, b: None }], map: [(1, T03Tuple(1, true, 'a'))].into_iter().collect() },
+        r#"{"list":[{"a":1,"b":null}],"map":{"1":[1,true,"a"]}}"#,
+    );
+    check(T25AssocType::<std::option::IntoIter<bool>> { item: true }, r#"{"item":true}"#);
+    check(T26ContainerBound { t: vec![1u8] }, r#"{"t":[1]}"#);
+    check(T27FieldBound { t: 1u8 }, r#"{"t":1}"#);
+    check(T28Packed { a: 1, b: 2 }, r#"{"a":1,"b":2}"#);
+    check(T29Tuples((1, -1), ((),)), "[[1,-1],[null]]");
+    check(T30SelfInGenerics { all: vec!['a'] }, r#"{"all":["a"]}"#);
+    let hidden = T16Skips { hidden: 5, list: vec![1], maybe: None };
+    assert_eq!(hidden.hidden, 5);
+    check(hidden, r#"{"list":[1]}"#);
+}
+
+#[test]
+fn enums() {
+    check(T31External::A, r#""A""#);
+    check(T31External::B(1), r#"{"B":1}"#);
+    check(T31External::C(1, 2), r#"{"C":[1,2]}"#);
+    check(T31External::D { x: 1 }, r#"{"D":{"x":1}}"#);
+    check(T32Internal::A, r#"{"type":"A"}"#);
+    check(T32Internal::B(T04Named { a: 1, b: None }), r#"{"type":"B","a":1,"b":null}"#);
+    check(T32Internal::D { x: 1 }, r#"{"type":"D","x":1}"#);
+    check(T33Adjacent::A, r#"{"t":"A"}"#);
+    check(T33Adjacent::B(1), r#"{"t":"B","c":1}"#);
+    check(T33Adjacent::C(1, 2), r#"{"t":"C","c":[1,2]}"#);
+    check(T33Adjacent::D { x: 1 }, r#"{"t":"D","c":{"x":1}}"#);
+    check(T34Untagged::A, "null");
+    check(T34Untagged::B(1), "1");
+    check(T34Untagged::C(1, 2), "[1,2]");
+    check(T34Untagged::D { x: 1 }, r#"{"x":1}"#);
+    check(T35Renames::FirstOne { inner_value: 1 }, r#"{"first_one":{"innerValue":1}}"#);
+    check(T35Renames::SecondOne { inner_value: 1 }, r#"{"second_one":{"INNER_VALUE":1}}"#);
+    check(T36Generic::<u8, String>::Ok(1), r#"{"Ok":1}"#);
+    check(T36Generic::<u8, String>::Err("e".into()), r#"{"Err":"e"}"#);
+    check(T37Lifetime::Borrowed("b"), r#"{"Borrowed":"b"}"#);
+    check(T37Lifetime::Owned("o".into()), r#"{"Owned":"o"}"#);
+    check(T38Skips::Kept, r#""Kept""#);
+    assert!(json::to_string(&T38Skips::Never).is_err());
+    check(T39VariantWith::Pair("a".into(), "b".into()), r#"{"Pair":"a-b"}"#);
+    check(T40Flatten::V { id: 1, rest: [("k".to_owned(), 2)].into_iter().collect() }, r#"{"V":{"id":1,"k":2}}"#);
+    check(T41InternalFlatten::V { rest: T04Named { a: 1, b: None } }, r#"{"type":"V","a":1,"b":null}"#);
+    check(T42PartlyUntagged::Tagged { x: 1 }, r#"{"type":"Tagged","x":1}"#);
+    check(T42PartlyUntagged::Loose(2), "2");
+    check(T43Raw::r#type, r#""type""#);
+    check(T43Raw::r#enum(1), r#"{"enum":1}"#);
+    check(T44Discriminants::B, r#""B""#);
+    check(T44Discriminants::A, r#""A""#);
+    check(T45IntoEnum::Two, "2");
+    check(T45IntoEnum::One, "1");
+    check(T46Nested::Inner(T31External::A), r#"{"Inner":"A"}"#);
+    check(T46Nested::List(vec![T34Untagged::B(3)]), r#"{"List":[3]}"#);
+    check(T47AdjacentGeneric::V("v"), r#"{"t":"V","c":"v"}"#);
+    check(T47AdjacentGeneric::W { t: 1u8 }, r#"{"t":"W","c":{"t":1}}"#);
+    check(T48VariantRenames::A, r#""first""#);
+    check(T48VariantRenames::B(1), r#"{"second":1}"#);
+}
+
+#[test]
+fn remote_types() {
+    check(
+        T51UsesRemote { span: remote::Span::new(1, 4), level: remote::Level::High(2) },
+        r#"{"span":{"start":1,"end":4},"level":{"High":2}}"#,
+    );
+    check(T51UsesRemote { span: remote::Span::new(0, 0), level: remote::Level::Low }, r#"{"span":{"start":0,"end":0},"level":"Low"}"#);
+}

@@ -1,0 +1,266 @@
+//! Derived `Serialize` on enums in the four tagging styles, checked event
+//! by event and as JSON.
+#![deny(warnings)]
+
+use zelto::Serializer;
+use zelto_derive::Serialize;
+use zelto_formats::events::{assert_ser_events, to_events, Event as E};
+use zelto_formats::json;
+
+fn is_zero(value: &u8) -> bool {
+    *value == 0
+}
+
+fn pair_sum<S: Serializer>(a: &u8, b: &u8, serializer: S) -> Result<S::Ok, S::Error> {
+    serializer.serialize_u16(u16::from(*a) + u16::from(*b))
+}
+
+fn shout<S: Serializer>(serializer: S) -> Result<S::Ok, S::Error> {
+    serializer.serialize_str("E!")
+}
+
+fn as_map<S: Serializer>(value: &u8, serializer: S) -> Result<S::Ok, S::Error> {
+    use zelto::ser::SerializeMap;
+    let mut map = serializer.serialize_map(None)?;
+    map.serialize_entry("value", value)?;
+    map.end()
+}
+
+fn doubled<S: Serializer>(value: &u8, serializer: S) -> Result<S::Ok, S::Error> {
+    serializer.serialize_u8(value * 2)
+}
+
+#[derive(Serialize)]
+struct Inner {
+    a: u8,
+    b: u8,
+}
+
+#[derive(Serialize)]
+enum Shape {
+    Dot,
+    #[zelto(skip_serializing)]
+    Hidden(u8),
+    Circle(f32),
+    Rect(u8, #[zelto(skip)] u8, u8),
+    Poly {
+        sides: u8,
+        #[zelto(skip_serializing_if = "is_zero")]
+        skew: u8,
+    },
+    Flat {
+        id: u8,
+        #[zelto(flatten)]
+        rest: Inner,
+        #[zelto(skip)]
+        note: u8,
+    },
+    #[zelto(serialize_with = "pair_sum")]
+    Sum(u8, u8),
+    Gone(#[zelto(skip)] u8),
+}
+
+#[test]
+fn externally_tagged() {
+    assert_ser_events(&Shape::Dot, &[E::UnitVariant { name: "Shape", index: 0, variant: "Dot" }]);
+    let hidden = Shape::Hidden(1);
+    let err = to_events(&hidden).unwrap_err();
+    assert_eq!(err.message, "the enum variant Shape::Hidden cannot be serialized");
+    assert!(matches!(hidden, Shape::Hidden(1)));
+    assert_ser_events(&Shape::Circle(0.5), &[E::NewtypeVariant { name: "Shape", index: 2, variant: "Circle" }, E::F32(0.5)]);
+    assert_ser_events(
+        &Shape::Rect(1, 2, 3),
+        &[E::TupleVariant { name: "Shape", index: 3, variant: "Rect", len: 2 }, E::U8(1), E::U8(3), E::TupleVariantEnd],
+    );
+    assert_ser_events(
+        &Shape::Poly { sides: 3, skew: 0 },
+        &[
+            E::StructVariant { name: "Shape", index: 4, variant: "Poly", len: 1 },
+            E::Field("sides"),
+            E::U8(3),
+            E::SkipField("skew"),
+            E::StructVariantEnd,
+        ],
+    );
+    assert_ser_events(
+        &Shape::Flat { id: 1, rest: Inner { a: 2, b: 3 }, note: 9 },
+        &[
+            E::NewtypeVariant { name: "Shape", index: 5, variant: "Flat" },
+            E::Map(None),
+            E::str("id"),
+            E::U8(1),
+            E::str("a"),
+            E::U8(2),
+            E::str("b"),
+            E::U8(3),
+            E::MapEnd,
+        ],
+    );
+    assert_ser_events(&Shape::Sum(2, 3), &[E::NewtypeVariant { name: "Shape", index: 6, variant: "Sum" }, E::U16(5)]);
+    assert_ser_events(&Shape::Gone(1), &[E::UnitVariant { name: "Shape", index: 7, variant: "Gone" }]);
+    assert_eq!(json::to_string(&Shape::Rect(1, 2, 3)).unwrap(), r#"{"Rect":[1,3]}"#);
+    assert_eq!(json::to_string(&Shape::Poly { sides: 4, skew: 1 }).unwrap(), r#"{"Poly":{"sides":4,"skew":1}}"#);
+}
+
+#[derive(Serialize)]
+#[zelto(tag = "kind", rename_all = "lowercase")]
+enum Message<T> {
+    Ping,
+    #[zelto(rename = "payload")]
+    Data(Inner),
+    Move {
+        x: T,
+        #[zelto(skip)]
+        y: T,
+    },
+    Mapped {
+        #[zelto(flatten)]
+        inner: Inner,
+    },
+    Nothing(#[zelto(skip)] u8),
+    #[zelto(serialize_with = "as_map")]
+    Custom {
+        value: u8,
+    },
+    #[zelto(untagged, serialize_with = "doubled")]
+    Raw(u8),
+}
+
+#[test]
+fn internally_tagged() {
+    assert_ser_events(
+        &Message::<i8>::Ping,
+        &[E::Struct { name: "Message", len: 1 }, E::Field("kind"), E::str("ping"), E::StructEnd],
+    );
+    assert_ser_events(
+        &Message::<i8>::Data(Inner { a: 1, b: 2 }),
+        &[
+            E::Struct { name: "Inner", len: 3 },
+            E::Field("kind"),
+            E::str("payload"),
+            E::Field("a"),
+            E::U8(1),
+            E::Field("b"),
+            E::U8(2),
+            E::StructEnd,
+        ],
+    );
+    assert_ser_events(
+        &Message::Move { x: -1i8, y: 0 },
+        &[E::Struct { name: "Message", len: 2 }, E::Field("kind"), E::str("move"), E::Field("x"), E::I8(-1), E::StructEnd],
+    );
+    assert_eq!(json::to_string(&Message::<i8>::Mapped { inner: Inner { a: 1, b: 2 } }).unwrap(), r#"{"kind":"mapped","a":1,"b":2}"#);
+    assert_eq!(json::to_string(&Message::<i8>::Nothing(4)).unwrap(), r#"{"kind":"nothing"}"#);
+    assert_eq!(json::to_string(&Message::<i8>::Custom { value: 1 }).unwrap(), r#"{"kind":"custom","value":1}"#);
+    assert_ser_events(&Message::<i8>::Raw(5), &[E::U8(10)]);
+}
+
+#[derive(Serialize)]
+#[zelto(tag = "t", content = "c")]
+enum Adjacent<'a, T> {
+    Unit,
+    One(T),
+    Two(u8, #[zelto(skip)] u8, &'a str),
+    Named {
+        #[zelto(serialize_with = "doubled")]
+        x: u8,
+        #[zelto(skip_serializing_if = "is_zero")]
+        y: u8,
+    },
+    Skipped(#[zelto(skip)] T),
+    #[zelto(serialize_with = "shout")]
+    Loud,
+    Wrapped(#[zelto(serialize_with = "doubled")] u8),
+}
+
+#[test]
+fn adjacently_tagged() {
+    let tag = |index, variant| [E::Field("t"), E::UnitVariant { name: "Adjacent", index, variant }];
+    let mut unit = vec![E::Struct { name: "Adjacent", len: 1 }];
+    unit.extend(tag(0, "Unit"));
+    unit.push(E::StructEnd);
+    assert_ser_events(&Adjacent::<'static, u8>::Unit, &unit);
+
+    let mut two = vec![E::Struct { name: "Adjacent", len: 2 }];
+    two.extend(tag(2, "Two"));
+    two.extend([E::Field("c"), E::Tuple(2), E::U8(1), E::str("s"), E::TupleEnd, E::StructEnd]);
+    assert_ser_events(&Adjacent::<'static, u8>::Two(1, 2, "s"), &two);
+
+    let mut named = vec![E::Struct { name: "Adjacent", len: 2 }];
+    named.extend(tag(3, "Named"));
+    named.extend([
+        E::Field("c"),
+        E::Struct { name: "Named", len: 1 },
+        E::Field("x"),
+        E::U8(6),
+        E::SkipField("y"),
+        E::StructEnd,
+        E::StructEnd,
+    ]);
+    let value: Adjacent<u8> = Adjacent::Named { x: 3, y: 0 };
+    assert_ser_events(&value, &named);
+
+    assert_eq!(json::to_string(&Adjacent::One(true)).unwrap(), r#"{"t":"One","c":true}"#);
+    assert_eq!(json::to_string(&Adjacent::Skipped(true)).unwrap(), r#"{"t":"Skipped"}"#);
+    assert_eq!(json::to_string(&Adjacent::<'static, u8>::Loud).unwrap(), r#"{"t":"Loud","c":"E!"}"#);
+    assert_eq!(json::to_string(&Adjacent::<'static, u8>::Wrapped(4)).unwrap(), r#"{"t":"Wrapped","c":8}"#);
+}
+
+#[derive(Serialize)]
+#[zelto(untagged)]
+enum Loose {
+    Nothing,
+    Number(i32),
+    Pair(u8, u8),
+    Point {
+        x: u8,
+        #[zelto(flatten)]
+        more: Inner,
+    },
+    Record {
+        r#type: u8,
+    },
+}
+
+#[test]
+fn untagged() {
+    assert_ser_events(&Loose::Nothing, &[E::Unit]);
+    assert_ser_events(&Loose::Number(-4), &[E::I32(-4)]);
+    assert_ser_events(&Loose::Pair(1, 2), &[E::Tuple(2), E::U8(1), E::U8(2), E::TupleEnd]);
+    assert_eq!(json::to_string(&Loose::Point { x: 1, more: Inner { a: 2, b: 3 } }).unwrap(), r#"{"x":1,"a":2,"b":3}"#);
+    assert_ser_events(
+        &Loose::Record { r#type: 1 },
+        &[E::Struct { name: "Loose", len: 1 }, E::Field("type"), E::U8(1), E::StructEnd],
+    );
+}
+
+#[derive(Serialize)]
+#[zelto(remote = "std::io::ErrorKind")]
+#[non_exhaustive]
+enum ErrorKindDef {
+    NotFound,
+    #[zelto(rename = "denied")]
+    PermissionDenied,
+}
+
+#[derive(Serialize)]
+struct Failure {
+    #[zelto(with = "ErrorKindDef")]
+    kind: std::io::ErrorKind,
+}
+
+#[test]
+fn remote_non_exhaustive_enum_refuses_unknown_variants() {
+    assert_eq!(json::to_string(&Failure { kind: std::io::ErrorKind::PermissionDenied }).unwrap(), r#"{"kind":"denied"}"#);
+    let err = to_events(&Failure { kind: std::io::ErrorKind::Other }).unwrap_err();
+    assert!(err.message.contains("cannot be serialized"), "{}", err.message);
+}
+
+#[derive(Serialize)]
+enum Never {}
+
+#[test]
+fn an_enum_without_variants_derives() {
+    fn takes<T: zelto::Serialize>() {}
+    takes::<Never>();
+}

@@ -1,0 +1,783 @@
+//! An adjacently tagged enum:
+//! `#[zelto(tag = "t", content = "c")] enum Cell { Empty, Num(i64), Span(u8, u8), Note { text: String } }`.
+
+use zelto_formats::events::{from_events, Event};
+
+use crate::support::{json_error, round_trip};
+
+#[derive(Debug, PartialEq)]
+pub enum Cell {
+    Empty,
+    Num(i64),
+    Span(u8, u8),
+    Note { text: String },
+}
+
+#[doc(hidden)]
+#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
+const _: () = {
+    #[allow(unused_extern_crates, clippy::useless_attribute)]
+    extern crate zelto as _zelto;
+    _zelto::__require_zelto_not_zelto_core!();
+    #[automatically_derived]
+    impl _zelto::Serialize for Cell {
+        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+        where
+            __S: _zelto::Serializer,
+        {
+            match *self {
+                Cell::Empty => {
+                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Cell", 1)?;
+                    _zelto::ser::SerializeStruct::serialize_field(
+                        &mut __struct,
+                        "t",
+                        &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant {
+                            enum_name: "Cell",
+                            variant_index: 0u32,
+                            variant_name: "Empty",
+                        },
+                    )?;
+                    _zelto::ser::SerializeStruct::end(__struct)
+                }
+                Cell::Num(ref __field0) => {
+                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Cell", 2)?;
+                    _zelto::ser::SerializeStruct::serialize_field(
+                        &mut __struct,
+                        "t",
+                        &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant {
+                            enum_name: "Cell",
+                            variant_index: 1u32,
+                            variant_name: "Num",
+                        },
+                    )?;
+                    _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "c", __field0)?;
+                    _zelto::ser::SerializeStruct::end(__struct)
+                }
+                Cell::Span(ref __field0, ref __field1) => {
+                    #[doc(hidden)]
+                    struct __AdjacentlyTagged<'__a> {
+                        data: (&'__a u8, &'__a u8,),
+                        phantom: _zelto::__private229::PhantomData<Cell>,
+                    }
+                    #[automatically_derived]
+                    impl<'__a> _zelto::Serialize for __AdjacentlyTagged<'__a> {
+                        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+                        where
+                            __S: _zelto::Serializer,
+                        {
+                            #[allow(unused_variables)]
+                            let (__field0, __field1,) = self.data;
+                            let mut __zelto_state = _zelto::Serializer::serialize_tuple(__serializer, 0 + 1 + 1)?;
+                            _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field0)?;
+                            _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field1)?;
+                            _zelto::ser::SerializeTuple::end(__zelto_state)
+                        }
+                    }
+                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Cell", 2)?;
+                    _zelto::ser::SerializeStruct::serialize_field(
+                        &mut __struct,
+                        "t",
+                        &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant {
+                            enum_name: "Cell",
+                            variant_index: 2u32,
+                            variant_name: "Span",
+                        },
+                    )?;
+                    _zelto::ser::SerializeStruct::serialize_field(
+                        &mut __struct,
+                        "c",
+                        &__AdjacentlyTagged {
+                            data: (__field0, __field1,),
+                            phantom: _zelto::__private229::PhantomData::<Cell>,
+                        },
+                    )?;
+                    _zelto::ser::SerializeStruct::end(__struct)
+                }
+                Cell::Note { ref text } => {
+                    #[doc(hidden)]
+                    struct __AdjacentlyTagged<'__a> {
+                        data: (&'__a String,),
+                        phantom: _zelto::__private229::PhantomData<Cell>,
+                    }
+                    #[automatically_derived]
+                    impl<'__a> _zelto::Serialize for __AdjacentlyTagged<'__a> {
+                        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+                        where
+                            __S: _zelto::Serializer,
+                        {
+                            #[allow(unused_variables)]
+                            let (text,) = self.data;
+                            let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Note", 0 + 1,)?;
+                            _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "text", text)?;
+                            _zelto::ser::SerializeStruct::end(__zelto_state)
+                        }
+                    }
+                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Cell", 2)?;
+                    _zelto::ser::SerializeStruct::serialize_field(
+                        &mut __struct,
+                        "t",
+                        &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant {
+                            enum_name: "Cell",
+                            variant_index: 3u32,
+                            variant_name: "Note",
+                        },
+                    )?;
+                    _zelto::ser::SerializeStruct::serialize_field(
+                        &mut __struct,
+                        "c",
+                        &__AdjacentlyTagged { data: (text,), phantom: _zelto::__private229::PhantomData::<Cell> },
+                    )?;
+                    _zelto::ser::SerializeStruct::end(__struct)
+                }
+            }
+        }
+    }
+};
+
+#[doc(hidden)]
+#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
+const _: () = {
+    #[allow(unused_extern_crates, clippy::useless_attribute)]
+    extern crate zelto as _zelto;
+    _zelto::__require_zelto_not_zelto_core!();
+    #[automatically_derived]
+    impl<'de> _zelto::Deserialize<'de> for Cell {
+        fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+        where
+            __D: _zelto::Deserializer<'de>,
+        {
+            #[allow(non_camel_case_types)]
+            #[doc(hidden)]
+            enum __Field {
+                __field0,
+                __field1,
+                __field2,
+                __field3,
+            }
+            #[doc(hidden)]
+            struct __FieldVisitor;
+            #[automatically_derived]
+            impl<'de> _zelto::de::Visitor<'de> for __FieldVisitor {
+                type Value = __Field;
+                fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                    _zelto::__private229::Formatter::write_str(__formatter, "variant identifier")
+                }
+                fn visit_u64<__E>(self, __value: u64) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    match __value {
+                        0u64 => _zelto::__private229::Ok(__Field::__field0),
+                        1u64 => _zelto::__private229::Ok(__Field::__field1),
+                        2u64 => _zelto::__private229::Ok(__Field::__field2),
+                        3u64 => _zelto::__private229::Ok(__Field::__field3),
+                        _ => _zelto::__private229::Err(_zelto::de::Error::invalid_value(
+                            _zelto::de::Unexpected::Unsigned(__value),
+                            &"variant index 0 <= i < 4",
+                        )),
+                    }
+                }
+                fn visit_str<__E>(self, __value: &str) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    match __value {
+                        "Empty" => _zelto::__private229::Ok(__Field::__field0),
+                        "Num" => _zelto::__private229::Ok(__Field::__field1),
+                        "Span" => _zelto::__private229::Ok(__Field::__field2),
+                        "Note" => _zelto::__private229::Ok(__Field::__field3),
+                        _ => _zelto::__private229::Err(_zelto::de::Error::unknown_variant(__value, VARIANTS)),
+                    }
+                }
+                fn visit_bytes<__E>(self, __value: &[u8]) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    match __value {
+                        b"Empty" => _zelto::__private229::Ok(__Field::__field0),
+                        b"Num" => _zelto::__private229::Ok(__Field::__field1),
+                        b"Span" => _zelto::__private229::Ok(__Field::__field2),
+                        b"Note" => _zelto::__private229::Ok(__Field::__field3),
+                        _ => {
+                            let __value = &_zelto::__private229::from_utf8_lossy(__value);
+                            _zelto::__private229::Err(_zelto::de::Error::unknown_variant(__value, VARIANTS))
+                        }
+                    }
+                }
+            }
+            #[automatically_derived]
+            impl<'de> _zelto::Deserialize<'de> for __Field {
+                #[inline]
+                fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+                where
+                    __D: _zelto::Deserializer<'de>,
+                {
+                    _zelto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
+                }
+            }
+            #[doc(hidden)]
+            const VARIANTS: &'static [&'static str] = &["Empty", "Num", "Span", "Note"];
+            #[doc(hidden)]
+            struct __Seed<'de> {
+                variant: __Field,
+                marker: _zelto::__private229::PhantomData<Cell>,
+                lifetime: _zelto::__private229::PhantomData<&'de ()>,
+            }
+            #[automatically_derived]
+            impl<'de> _zelto::de::DeserializeSeed<'de> for __Seed<'de> {
+                type Value = Cell;
+                fn deserialize<__D>(self, __deserializer: __D) -> _zelto::__private229::Result<Self::Value, __D::Error>
+                where
+                    __D: _zelto::Deserializer<'de>,
+                {
+                    match self.variant {
+                        __Field::__field0 => match _zelto::Deserializer::deserialize_any(
+                            __deserializer,
+                            _zelto::__private229::de::UntaggedUnitVisitor::new("Cell", "Empty"),
+                        ) {
+                            _zelto::__private229::Ok(()) => _zelto::__private229::Ok(Cell::Empty),
+                            _zelto::__private229::Err(__err) => _zelto::__private229::Err(__err),
+                        },
+                        __Field::__field1 => _zelto::__private229::Result::map(
+                            <i64 as _zelto::Deserialize>::deserialize(__deserializer),
+                            Cell::Num,
+                        ),
+                        __Field::__field2 => {
+                            #[doc(hidden)]
+                            struct __Visitor<'de> {
+                                marker: _zelto::__private229::PhantomData<Cell>,
+                                lifetime: _zelto::__private229::PhantomData<&'de ()>,
+                            }
+                            #[automatically_derived]
+                            impl<'de> _zelto::de::Visitor<'de> for __Visitor<'de> {
+                                type Value = Cell;
+                                fn expecting(
+                                    &self,
+                                    __formatter: &mut _zelto::__private229::Formatter,
+                                ) -> _zelto::__private229::fmt::Result {
+                                    _zelto::__private229::Formatter::write_str(__formatter, "tuple variant Cell::Span")
+                                }
+                                #[inline]
+                                fn visit_seq<__A>(self, mut __seq: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
+                                where
+                                    __A: _zelto::de::SeqAccess<'de>,
+                                {
+                                    let __field0 = match _zelto::de::SeqAccess::next_element::<u8>(&mut __seq)? {
+                                        _zelto::__private229::Some(__value) => __value,
+                                        _zelto::__private229::None => {
+                                            return _zelto::__private229::Err(_zelto::de::Error::invalid_length(
+                                                0usize,
+                                                &"tuple variant Cell::Span with 2 elements",
+                                            ))
+                                        }
+                                    };
+                                    let __field1 = match _zelto::de::SeqAccess::next_element::<u8>(&mut __seq)? {
+                                        _zelto::__private229::Some(__value) => __value,
+                                        _zelto::__private229::None => {
+                                            return _zelto::__private229::Err(_zelto::de::Error::invalid_length(
+                                                1usize,
+                                                &"tuple variant Cell::Span with 2 elements",
+                                            ))
+                                        }
+                                    };
+                                    _zelto::__private229::Ok(Cell::Span(__field0, __field1))
+                                }
+                            }
+                            _zelto::Deserializer::deserialize_tuple(
+                                __deserializer,
+                                2usize,
+                                __Visitor {
+                                    marker: _zelto::__private229::PhantomData::<Cell>,
+                                    lifetime: _zelto::__private229::PhantomData,
+                                },
+                            )
+                        }
+                        __Field::__field3 => {
+                            #[allow(non_camel_case_types)]
+                            #[doc(hidden)]
+                            enum __Field {
+                                __field0,
+                                __ignore,
+                            }
+                            #[doc(hidden)]
+                            struct __FieldVisitor;
+                            #[automatically_derived]
+                            impl<'de> _zelto::de::Visitor<'de> for __FieldVisitor {
+                                type Value = __Field;
+                                fn expecting(
+                                    &self,
+                                    __formatter: &mut _zelto::__private229::Formatter,
+                                ) -> _zelto::__private229::fmt::Result {
+                                    _zelto::__private229::Formatter::write_str(__formatter, "field identifier")
+                                }
+                                fn visit_u64<__E>(self, __value: u64) -> _zelto::__private229::Result<Self::Value, __E>
+                                where
+                                    __E: _zelto::de::Error,
+                                {
+                                    match __value {
+                                        0u64 => _zelto::__private229::Ok(__Field::__field0),
+                                        _ => _zelto::__private229::Ok(__Field::__ignore),
+                                    }
+                                }
+                                fn visit_str<__E>(self, __value: &str) -> _zelto::__private229::Result<Self::Value, __E>
+                                where
+                                    __E: _zelto::de::Error,
+                                {
+                                    match __value {
+                                        "text" => _zelto::__private229::Ok(__Field::__field0),
+                                        _ => _zelto::__private229::Ok(__Field::__ignore),
+                                    }
+                                }
+                                fn visit_bytes<__E>(self, __value: &[u8]) -> _zelto::__private229::Result<Self::Value, __E>
+                                where
+                                    __E: _zelto::de::Error,
+                                {
+                                    match __value {
+                                        b"text" => _zelto::__private229::Ok(__Field::__field0),
+                                        _ => _zelto::__private229::Ok(__Field::__ignore),
+                                    }
+                                }
+                            }
+                            #[automatically_derived]
+                            impl<'de> _zelto::Deserialize<'de> for __Field {
+                                #[inline]
+                                fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+                                where
+                                    __D: _zelto::Deserializer<'de>,
+                                {
+                                    _zelto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
+                                }
+                            }
+                            #[doc(hidden)]
+                            struct __Visitor<'de> {
+                                marker: _zelto::__private229::PhantomData<Cell>,
+                                lifetime: _zelto::__private229::PhantomData<&'de ()>,
+                            }
+                            #[automatically_derived]
+                            impl<'de> _zelto::de::Visitor<'de> for __Visitor<'de> {
+                                type Value = Cell;
+                                fn expecting(
+                                    &self,
+                                    __formatter: &mut _zelto::__private229::Formatter,
+                                ) -> _zelto::__private229::fmt::Result {
+                                    _zelto::__private229::Formatter::write_str(__formatter, "struct variant Cell::Note")
+                                }
+                                #[inline]
+                                fn visit_map<__A>(self, mut __map: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
+                                where
+                                    __A: _zelto::de::MapAccess<'de>,
+                                {
+                                    let mut __field0: _zelto::__private229::Option<String> = _zelto::__private229::None;
+                                    while let _zelto::__private229::Some(__key) =
+                                        _zelto::de::MapAccess::next_key::<__Field>(&mut __map)?
+                                    {
+                                        match __key {
+                                            __Field::__field0 => {
+                                                if _zelto::__private229::Option::is_some(&__field0) {
+                                                    return _zelto::__private229::Err(
+                                                        <__A::Error as _zelto::de::Error>::duplicate_field("text"),
+                                                    );
+                                                }
+                                                __field0 = _zelto::__private229::Some(
+                                                    _zelto::de::MapAccess::next_value::<String>(&mut __map)?,
+                                                );
+                                            }
+                                            _ => {
+                                                let _ = _zelto::de::MapAccess::next_value::<_zelto::de::IgnoredAny>(
+                                                    &mut __map,
+                                                )?;
+                                            }
+                                        }
+                                    }
+                                    let __field0 = match __field0 {
+                                        _zelto::__private229::Some(__field0) => __field0,
+                                        _zelto::__private229::None => _zelto::__private229::de::missing_field("text")?,
+                                    };
+                                    _zelto::__private229::Ok(Cell::Note { text: __field0 })
+                                }
+                            }
+                            // Unused by this read, as in the derive's output, where
+                            // rustc does not report it.
+                            #[allow(dead_code)]
+                            #[doc(hidden)]
+                            const FIELDS: &'static [&'static str] = &["text"];
+                            _zelto::Deserializer::deserialize_any(
+                                __deserializer,
+                                __Visitor {
+                                    marker: _zelto::__private229::PhantomData::<Cell>,
+                                    lifetime: _zelto::__private229::PhantomData,
+                                },
+                            )
+                        }
+                    }
+                }
+            }
+            #[doc(hidden)]
+            struct __Visitor<'de> {
+                marker: _zelto::__private229::PhantomData<Cell>,
+                lifetime: _zelto::__private229::PhantomData<&'de ()>,
+            }
+            #[automatically_derived]
+            impl<'de> _zelto::de::Visitor<'de> for __Visitor<'de> {
+                type Value = Cell;
+                fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                    _zelto::__private229::Formatter::write_str(__formatter, "adjacently tagged enum Cell")
+                }
+                fn visit_map<__A>(self, mut __map: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
+                where
+                    __A: _zelto::de::MapAccess<'de>,
+                {
+                    match {
+                        let mut __rk: _zelto::__private229::Option<_zelto::__private229::de::TagOrContentField> =
+                            _zelto::__private229::None;
+                        while let _zelto::__private229::Some(__k) = _zelto::de::MapAccess::next_key_seed(
+                            &mut __map,
+                            _zelto::__private229::de::TagContentOtherFieldVisitor { tag: "t", content: "c" },
+                        )? {
+                            match __k {
+                                _zelto::__private229::de::TagContentOtherField::Other => {
+                                    let _ = _zelto::de::MapAccess::next_value::<_zelto::de::IgnoredAny>(&mut __map)?;
+                                    continue;
+                                }
+                                _zelto::__private229::de::TagContentOtherField::Tag => {
+                                    __rk = _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Tag);
+                                    break;
+                                }
+                                _zelto::__private229::de::TagContentOtherField::Content => {
+                                    __rk = _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Content);
+                                    break;
+                                }
+                            }
+                        }
+                        __rk
+                    } {
+                        _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Tag) => {
+                            let __field = _zelto::de::MapAccess::next_value_seed(
+                                &mut __map,
+                                _zelto::__private229::de::AdjacentlyTaggedEnumVariantSeed::<__Field> {
+                                    enum_name: "Cell",
+                                    variants: VARIANTS,
+                                    fields_enum: _zelto::__private229::PhantomData,
+                                },
+                            )?;
+                            match {
+                                let mut __rk: _zelto::__private229::Option<_zelto::__private229::de::TagOrContentField> =
+                                    _zelto::__private229::None;
+                                while let _zelto::__private229::Some(__k) = _zelto::de::MapAccess::next_key_seed(
+                                    &mut __map,
+                                    _zelto::__private229::de::TagContentOtherFieldVisitor { tag: "t", content: "c" },
+                                )? {
+                                    match __k {
+                                        _zelto::__private229::de::TagContentOtherField::Other => {
+                                            let _ = _zelto::de::MapAccess::next_value::<_zelto::de::IgnoredAny>(&mut __map)?;
+                                            continue;
+                                        }
+                                        _zelto::__private229::de::TagContentOtherField::Tag => {
+                                            __rk = _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Tag);
+                                            break;
+                                        }
+                                        _zelto::__private229::de::TagContentOtherField::Content => {
+                                            __rk = _zelto::__private229::Some(
+                                                _zelto::__private229::de::TagOrContentField::Content,
+                                            );
+                                            break;
+                                        }
+                                    }
+                                }
+                                __rk
+                            } {
+                                _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Tag) => {
+                                    _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field("t"))
+                                }
+                                _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Content) => {
+                                    let __ret = _zelto::de::MapAccess::next_value_seed(
+                                        &mut __map,
+                                        __Seed {
+                                            variant: __field,
+                                            marker: _zelto::__private229::PhantomData,
+                                            lifetime: _zelto::__private229::PhantomData,
+                                        },
+                                    )?;
+                                    match {
+                                        let mut __rk: _zelto::__private229::Option<
+                                            _zelto::__private229::de::TagOrContentField,
+                                        > = _zelto::__private229::None;
+                                        while let _zelto::__private229::Some(__k) = _zelto::de::MapAccess::next_key_seed(
+                                            &mut __map,
+                                            _zelto::__private229::de::TagContentOtherFieldVisitor { tag: "t", content: "c" },
+                                        )? {
+                                            match __k {
+                                                _zelto::__private229::de::TagContentOtherField::Other => {
+                                                    let _ = _zelto::de::MapAccess::next_value::<_zelto::de::IgnoredAny>(
+                                                        &mut __map,
+                                                    )?;
+                                                    continue;
+                                                }
+                                                _zelto::__private229::de::TagContentOtherField::Tag => {
+                                                    __rk = _zelto::__private229::Some(
+                                                        _zelto::__private229::de::TagOrContentField::Tag,
+                                                    );
+                                                    break;
+                                                }
+                                                _zelto::__private229::de::TagContentOtherField::Content => {
+                                                    __rk = _zelto::__private229::Some(
+                                                        _zelto::__private229::de::TagOrContentField::Content,
+                                                    );
+                                                    break;
+                                                }
+                                            }
+                                        }
+                                        __rk
+                                    } {
+                                        _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Tag) => {
+                                            _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field("t"))
+                                        }
+                                        _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Content) => {
+                                            _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field("c"))
+                                        }
+                                        _zelto::__private229::None => _zelto::__private229::Ok(__ret),
+                                    }
+                                }
+                                _zelto::__private229::None => match __field {
+                                    __Field::__field0 => _zelto::__private229::Ok(Cell::Empty),
+                                    __Field::__field1 => _zelto::__private229::de::missing_field("c").map(Cell::Num),
+                                    _ => _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::missing_field("c")),
+                                },
+                            }
+                        }
+                        _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Content) => {
+                            let __content = _zelto::de::MapAccess::next_value_seed(
+                                &mut __map,
+                                _zelto::__private229::de::ContentVisitor::new(),
+                            )?;
+                            match {
+                                let mut __rk: _zelto::__private229::Option<_zelto::__private229::de::TagOrContentField> =
+                                    _zelto::__private229::None;
+                                while let _zelto::__private229::Some(__k) = _zelto::de::MapAccess::next_key_seed(
+                                    &mut __map,
+                                    _zelto::__private229::de::TagContentOtherFieldVisitor { tag: "t", content: "c" },
+                                )? {
+                                    match __k {
+                                        _zelto::__private229::de::TagContentOtherField::Other => {
+                                            let _ = _zelto::de::MapAccess::next_value::<_zelto::de::IgnoredAny>(&mut __map)?;
+                                            continue;
+                                        }
+                                        _zelto::__private229::de::TagContentOtherField::Tag => {
+                                            __rk = _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Tag);
+                                            break;
+                                        }
+                                        _zelto::__private229::de::TagContentOtherField::Content => {
+                                            __rk = _zelto::__private229::Some(
+                                                _zelto::__private229::de::TagOrContentField::Content,
+                                            );
+                                            break;
+                                        }
+                                    }
+                                }
+                                __rk
+                            } {
+                                _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Tag) => {
+                                    let __seed = __Seed {
+                                        variant: _zelto::de::MapAccess::next_value_seed(
+                                            &mut __map,
+                                            _zelto::__private229::de::AdjacentlyTaggedEnumVariantSeed::<__Field> {
+                                                enum_name: "Cell",
+                                                variants: VARIANTS,
+                                                fields_enum: _zelto::__private229::PhantomData,
+                                            },
+                                        )?,
+                                        marker: _zelto::__private229::PhantomData,
+                                        lifetime: _zelto::__private229::PhantomData,
+                                    };
+                                    let __deserializer =
+                                        _zelto::__private229::de::ContentDeserializer::<__A::Error>::new(__content);
+                                    let __ret = _zelto::de::DeserializeSeed::deserialize(__seed, __deserializer)?;
+                                    match {
+                                        let mut __rk: _zelto::__private229::Option<
+                                            _zelto::__private229::de::TagOrContentField,
+                                        > = _zelto::__private229::None;
+                                        while let _zelto::__private229::Some(__k) = _zelto::de::MapAccess::next_key_seed(
+                                            &mut __map,
+                                            _zelto::__private229::de::TagContentOtherFieldVisitor { tag: "t", content: "c" },
+                                        )? {
+                                            match __k {
+                                                _zelto::__private229::de::TagContentOtherField::Other => {
+                                                    let _ = _zelto::de::MapAccess::next_value::<_zelto::de::IgnoredAny>(
+                                                        &mut __map,
+                                                    )?;
+                                                    continue;
+                                                }
+                                                _zelto::__private229::de::TagContentOtherField::Tag => {
+                                                    __rk = _zelto::__private229::Some(
+                                                        _zelto::__private229::de::TagOrContentField::Tag,
+                                                    );
+                                                    break;
+                                                }
+                                                _zelto::__private229::de::TagContentOtherField::Content => {
+                                                    __rk = _zelto::__private229::Some(
+                                                        _zelto::__private229::de::TagOrContentField::Content,
+                                                    );
+                                                    break;
+                                                }
+                                            }
+                                        }
+                                        __rk
+                                    } {
+                                        _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Tag) => {
+                                            _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field("t"))
+                                        }
+                                        _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Content) => {
+                                            _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field("c"))
+                                        }
+                                        _zelto::__private229::None => _zelto::__private229::Ok(__ret),
+                                    }
+                                }
+                                _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Content) => {
+                                    _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field("c"))
+                                }
+                                _zelto::__private229::None => {
+                                    _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::missing_field("t"))
+                                }
+                            }
+                        }
+                        _zelto::__private229::None => {
+                            _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::missing_field("t"))
+                        }
+                    }
+                }
+                fn visit_seq<__A>(self, mut __seq: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
+                where
+                    __A: _zelto::de::SeqAccess<'de>,
+                {
+                    match _zelto::de::SeqAccess::next_element(&mut __seq) {
+                        _zelto::__private229::Ok(_zelto::__private229::Some(__variant)) => {
+                            match _zelto::de::SeqAccess::next_element_seed(
+                                &mut __seq,
+                                __Seed {
+                                    variant: __variant,
+                                    marker: _zelto::__private229::PhantomData,
+                                    lifetime: _zelto::__private229::PhantomData,
+                                },
+                            ) {
+                                _zelto::__private229::Ok(_zelto::__private229::Some(__ret)) => _zelto::__private229::Ok(__ret),
+                                _zelto::__private229::Ok(_zelto::__private229::None) => {
+                                    _zelto::__private229::Err(_zelto::de::Error::invalid_length(1, &self))
+                                }
+                                _zelto::__private229::Err(__err) => _zelto::__private229::Err(__err),
+                            }
+                        }
+                        _zelto::__private229::Ok(_zelto::__private229::None) => {
+                            _zelto::__private229::Err(_zelto::de::Error::invalid_length(0, &self))
+                        }
+                        _zelto::__private229::Err(__err) => _zelto::__private229::Err(__err),
+                    }
+                }
+            }
+            #[doc(hidden)]
+            const FIELDS: &'static [&'static str] = &["t", "c"];
+            _zelto::Deserializer::deserialize_struct(
+                __deserializer,
+                "Cell",
+                FIELDS,
+                __Visitor { marker: _zelto::__private229::PhantomData::<Cell>, lifetime: _zelto::__private229::PhantomData },
+            )
+        }
+    }
+};
+
+fn tag(index: u32, variant: &'static str) -> Event {
+    Event::UnitVariant { name: "Cell", index, variant }
+}
+
+#[test]
+fn every_variant_shape_round_trips_as_tag_and_content() {
+    round_trip(
+        &Cell::Empty,
+        &[Event::Struct { name: "Cell", len: 1 }, Event::Field("t"), tag(0, "Empty"), Event::StructEnd],
+        r#"{"t":"Empty"}"#,
+    );
+    round_trip(
+        &Cell::Num(-4),
+        &[
+            Event::Struct { name: "Cell", len: 2 },
+            Event::Field("t"),
+            tag(1, "Num"),
+            Event::Field("c"),
+            Event::I64(-4),
+            Event::StructEnd,
+        ],
+        r#"{"t":"Num","c":-4}"#,
+    );
+    round_trip(
+        &Cell::Span(1, 2),
+        &[
+            Event::Struct { name: "Cell", len: 2 },
+            Event::Field("t"),
+            tag(2, "Span"),
+            Event::Field("c"),
+            Event::Tuple(2),
+            Event::U8(1),
+            Event::U8(2),
+            Event::TupleEnd,
+            Event::StructEnd,
+        ],
+        r#"{"t":"Span","c":[1,2]}"#,
+    );
+    round_trip(
+        &Cell::Note { text: "n".to_owned() },
+        &[
+            Event::Struct { name: "Cell", len: 2 },
+            Event::Field("t"),
+            tag(3, "Note"),
+            Event::Field("c"),
+            Event::Struct { name: "Note", len: 1 },
+            Event::Field("text"),
+            Event::str("n"),
+            Event::StructEnd,
+            Event::StructEnd,
+        ],
+        r#"{"t":"Note","c":{"text":"n"}}"#,
+    );
+}
+
+#[test]
+fn maps_in_any_key_order_and_sequences_read_back() {
+    let cases = [
+        (r#"{"c":[5,6],"t":"Span"}"#, Cell::Span(5, 6)),
+        (r#"{"x":0,"c":{"text":"a"},"y":[],"t":"Note"}"#, Cell::Note { text: "a".to_owned() }),
+        (r#"{"t":"Empty","c":null}"#, Cell::Empty),
+        (r#"["Num",7]"#, Cell::Num(7)),
+    ];
+    for (text, expected) in cases {
+        assert_eq!(zelto_formats::json::from_str::<Cell>(text).unwrap(), expected, "{}", text);
+    }
+    let content_first = [
+        Event::Map(None),
+        Event::str("c"),
+        Event::I64(3),
+        Event::str("t"),
+        tag(1, "Num"),
+        Event::MapEnd,
+    ];
+    assert_eq!(from_events::<Cell>(&content_first).unwrap(), Cell::Num(3));
+}
+
+#[test]
+fn every_key_order_outcome_is_reported() {
+    let cases = [
+        (r#"{}"#, "missing field `t` at byte 1"),
+        (r#"{"t":"Num"}"#, "missing field `c` at byte 10"),
+        (r#"{"t":"Span"}"#, "missing field `c` at byte 11"),
+        (r#"{"t":"Num","t":"Num"}"#, "duplicate field `t` at byte 15"),
+        (r#"{"t":"Num","c":1,"c":2}"#, "duplicate field `c` at byte 21"),
+        (r#"{"c":1}"#, "missing field `t` at byte 6"),
+        (r#"{"c":1,"c":2}"#, "duplicate field `c` at byte 11"),
+        (r#"{"c":1,"t":"Num","t":"Num"}"#, "duplicate field `t` at byte 21"),
+        (r#"{"t":"Odd","c":1}"#, "unknown variant `Odd`, expected one of `Empty`, `Num`, `Span`, `Note` at byte 10"),
+        (r#"["Num"]"#, "invalid length 1, expected adjacently tagged enum Cell at byte 6"),
+        (r#"[]"#, "invalid length 0, expected adjacently tagged enum Cell at byte 1"),
+    ];
+    for (text, message) in cases {
+        assert_eq!(json_error::<Cell>(text), message, "{}", text);
+    }
+}

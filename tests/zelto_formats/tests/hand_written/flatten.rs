@@ -1,0 +1,300 @@
+//! Flattening: `struct Page<'a> { title: String, #[zelto(flatten, borrow)] at: Point<'a>,
+//! #[zelto(flatten)] rest: BTreeMap<String, u32> }`.
+
+use std::collections::BTreeMap;
+
+use zelto_formats::events::Event;
+use zelto_formats::json;
+
+use crate::structs::Point;
+use crate::support::{json_error, round_trip};
+
+#[derive(Debug, PartialEq)]
+pub struct Page<'a> {
+    pub title: String,
+    pub at: Point<'a>,
+    pub rest: BTreeMap<String, u32>,
+}
+
+#[doc(hidden)]
+#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
+const _: () = {
+    #[allow(unused_extern_crates, clippy::useless_attribute)]
+    extern crate zelto as _zelto;
+    _zelto::__require_zelto_not_zelto_core!();
+    #[automatically_derived]
+    impl<'a> _zelto::Serialize for Page<'a> {
+        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+        where
+            __S: _zelto::Serializer,
+        {
+            let mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
+            _zelto::ser::SerializeMap::serialize_entry(&mut __zelto_state, "title", &self.title)?;
+            _zelto::Serialize::serialize(&&self.at, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;
+            _zelto::Serialize::serialize(&&self.rest, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;
+            _zelto::ser::SerializeMap::end(__zelto_state)
+        }
+    }
+};
+
+#[doc(hidden)]
+#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
+const _: () = {
+    #[allow(unused_extern_crates, clippy::useless_attribute)]
+    extern crate zelto as _zelto;
+    _zelto::__require_zelto_not_zelto_core!();
+    #[automatically_derived]
+    impl<'de: 'a, 'a> _zelto::Deserialize<'de> for Page<'a> {
+        fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+        where
+            __D: _zelto::Deserializer<'de>,
+        {
+            #[allow(non_camel_case_types)]
+            #[doc(hidden)]
+            enum __Field<'de> {
+                __field0,
+                __other(_zelto::__private229::de::Content<'de>),
+            }
+            #[doc(hidden)]
+            struct __FieldVisitor;
+            #[automatically_derived]
+            impl<'de> _zelto::de::Visitor<'de> for __FieldVisitor {
+                type Value = __Field<'de>;
+                fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                    _zelto::__private229::Formatter::write_str(__formatter, "field identifier")
+                }
+                fn visit_bool<__E>(self, __value: bool) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::Bool(__value)))
+                }
+                fn visit_i8<__E>(self, __value: i8) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::I8(__value)))
+                }
+                fn visit_i16<__E>(self, __value: i16) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::I16(__value)))
+                }
+                fn visit_i32<__E>(self, __value: i32) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::I32(__value)))
+                }
+                fn visit_i64<__E>(self, __value: i64) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::I64(__value)))
+                }
+                fn visit_u8<__E>(self, __value: u8) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::U8(__value)))
+                }
+                fn visit_u16<__E>(self, __value: u16) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::U16(__value)))
+                }
+                fn visit_u32<__E>(self, __value: u32) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::U32(__value)))
+                }
+                fn visit_u64<__E>(self, __value: u64) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::U64(__value)))
+                }
+                fn visit_f32<__E>(self, __value: f32) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::F32(__value)))
+                }
+                fn visit_f64<__E>(self, __value: f64) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::F64(__value)))
+                }
+                fn visit_char<__E>(self, __value: char) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::Char(__value)))
+                }
+                fn visit_unit<__E>(self) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    _zelto::__private229::Ok(__Field::__other(_zelto::__private229::de::Content::Unit))
+                }
+                fn visit_str<__E>(self, __value: &str) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    match __value {
+                        "title" => _zelto::__private229::Ok(__Field::__field0),
+                        _ => {
+                            let __value = _zelto::__private229::de::Content::String(_zelto::__private229::ToString::to_string(__value));
+                            _zelto::__private229::Ok(__Field::__other(__value))
+                        }
+                    }
+                }
+                fn visit_bytes<__E>(self, __value: &[u8]) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    match __value {
+                        b"title" => _zelto::__private229::Ok(__Field::__field0),
+                        _ => {
+                            let __value = _zelto::__private229::de::Content::ByteBuf(__value.to_vec());
+                            _zelto::__private229::Ok(__Field::__other(__value))
+                        }
+                    }
+                }
+                fn visit_borrowed_str<__E>(self, __value: &'de str) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    match __value {
+                        "title" => _zelto::__private229::Ok(__Field::__field0),
+                        _ => {
+                            let __value = _zelto::__private229::de::Content::Str(__value);
+                            _zelto::__private229::Ok(__Field::__other(__value))
+                        }
+                    }
+                }
+                fn visit_borrowed_bytes<__E>(self, __value: &'de [u8]) -> _zelto::__private229::Result<Self::Value, __E>
+                where
+                    __E: _zelto::de::Error,
+                {
+                    match __value {
+                        b"title" => _zelto::__private229::Ok(__Field::__field0),
+                        _ => {
+                            let __value = _zelto::__private229::de::Content::Bytes(__value);
+                            _zelto::__private229::Ok(__Field::__other(__value))
+                        }
+                    }
+                }
+            }
+            #[automatically_derived]
+            impl<'de> _zelto::Deserialize<'de> for __Field<'de> {
+                #[inline]
+                fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+                where
+                    __D: _zelto::Deserializer<'de>,
+                {
+                    _zelto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
+                }
+            }
+            #[doc(hidden)]
+            struct __Visitor<'de: 'a, 'a> {
+                marker: _zelto::__private229::PhantomData<Page<'a>>,
+                lifetime: _zelto::__private229::PhantomData<&'de ()>,
+            }
+            #[automatically_derived]
+            impl<'de: 'a, 'a> _zelto::de::Visitor<'de> for __Visitor<'de, 'a> {
+                type Value = Page<'a>;
+                fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                    _zelto::__private229::Formatter::write_str(__formatter, "struct Page")
+                }
+                #[inline]
+                fn visit_map<__A>(self, mut __map: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
+                where
+                    __A: _zelto::de::MapAccess<'de>,
+                {
+                    let mut __field0: _zelto::__private229::Option<String> = _zelto::__private229::None;
+                    let mut __collect = _zelto::__private229::Vec::<
+                        _zelto::__private229::Option<(_zelto::__private229::de::Content, _zelto::__private229::de::Content)>,
+                    >::new();
+                    while let _zelto::__private229::Some(__key) = _zelto::de::MapAccess::next_key::<__Field>(&mut __map)? {
+                        match __key {
+                            __Field::__field0 => {
+                                if _zelto::__private229::Option::is_some(&__field0) {
+                                    return _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field("title"));
+                                }
+                                __field0 = _zelto::__private229::Some(_zelto::de::MapAccess::next_value::<String>(&mut __map)?);
+                            }
+                            __Field::__other(__name) => {
+                                __collect.push(_zelto::__private229::Some((
+                                    __name,
+                                    _zelto::de::MapAccess::next_value_seed(&mut __map, _zelto::__private229::de::ContentVisitor::new())?,
+                                )));
+                            }
+                        }
+                    }
+                    let __field0 = match __field0 {
+                        _zelto::__private229::Some(__field0) => __field0,
+                        _zelto::__private229::None => _zelto::__private229::de::missing_field("title")?,
+                    };
+                    let __field1: Point<'a> = _zelto::de::Deserialize::deserialize(
+                        _zelto::__private229::de::FlatMapDeserializer(&mut __collect, _zelto::__private229::PhantomData),
+                    )?;
+                    let __field2: BTreeMap<String, u32> = _zelto::de::Deserialize::deserialize(
+                        _zelto::__private229::de::FlatMapDeserializer(&mut __collect, _zelto::__private229::PhantomData),
+                    )?;
+                    _zelto::__private229::Ok(Page { title: __field0, at: __field1, rest: __field2 })
+                }
+            }
+            _zelto::Deserializer::deserialize_map(
+                __deserializer,
+                __Visitor { marker: _zelto::__private229::PhantomData::<Page<'a>>, lifetime: _zelto::__private229::PhantomData },
+            )
+        }
+    }
+};
+
+fn page<'a>(label: &'a str, rest: &[(&str, u32)]) -> Page<'a> {
+    Page {
+        title: "T".to_owned(),
+        at: Point { x: 1, label, note: None },
+        rest: rest.iter().map(|(k, v)| (k.to_string(), *v)).collect(),
+    }
+}
+
+#[test]
+fn flattened_fields_join_the_outer_map() {
+    round_trip(
+        &page("l", &[("k", 2)]),
+        &[
+            Event::Map(None),
+            Event::str("title"),
+            Event::str("T"),
+            Event::str("x"),
+            Event::I32(1),
+            Event::str("name"),
+            Event::str("l"),
+            Event::str("k"),
+            Event::U32(2),
+            Event::MapEnd,
+        ],
+        r#"{"title":"T","x":1,"name":"l","k":2}"#,
+    );
+}
+
+#[test]
+fn the_struct_takes_its_keys_and_the_map_the_rest_in_any_order() {
+    let text = r#"{"a":5,"name":"l","title":"T","b":6,"x":1}"#;
+    assert_eq!(json::from_str::<Page<'_>>(text).unwrap(), page("l", &[("a", 5), ("b", 6)]));
+    let cases = [
+        (r#"{"title":"T","x":1}"#, "missing field `name` at byte 18"),
+        (r#"{"title":"T","x":1,"name":"l","k":"v"}"#, "invalid type: string \"v\", expected u32 at byte 37"),
+        (r#"{"title":"T","title":"U"}"#, "duplicate field `title` at byte 21"),
+    ];
+    for (text, message) in cases {
+        assert_eq!(json_error::<Page<'_>>(text), message, "{}", text);
+    }
+}

@@ -1,0 +1,416 @@
+//! Untagged reads: `#[zelto(untagged)] enum Value { Null, Num(u64), Pair(u8, u8), Rec { name: String } }`,
+//! and an externally tagged enum whose last variant is untagged:
+//! `enum Mixed { Known, #[zelto(untagged)] Raw(String) }`.
+
+use zelto_formats::events::{from_events, Event};
+use zelto_formats::json;
+
+use crate::support::{json_error, round_trip};
+
+#[derive(Debug, PartialEq)]
+pub enum Value {
+    Null,
+    Num(u64),
+    Pair(u8, u8),
+    Rec { name: String },
+}
+
+#[doc(hidden)]
+#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
+const _: () = {
+    #[allow(unused_extern_crates, clippy::useless_attribute)]
+    extern crate zelto as _zelto;
+    _zelto::__require_zelto_not_zelto_core!();
+    #[automatically_derived]
+    impl _zelto::Serialize for Value {
+        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+        where
+            __S: _zelto::Serializer,
+        {
+            match *self {
+                Value::Null => _zelto::Serializer::serialize_unit(__serializer),
+                Value::Num(ref __field0) => _zelto::Serialize::serialize(__field0, __serializer),
+                Value::Pair(ref __field0, ref __field1) => {
+                    let mut __zelto_state = _zelto::Serializer::serialize_tuple(__serializer, 0 + 1 + 1)?;
+                    _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field0)?;
+                    _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field1)?;
+                    _zelto::ser::SerializeTuple::end(__zelto_state)
+                }
+                Value::Rec { ref name } => {
+                    let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Value", 0 + 1,)?;
+                    _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "name", name)?;
+                    _zelto::ser::SerializeStruct::end(__zelto_state)
+                }
+            }
+        }
+    }
+};
+
+#[doc(hidden)]
+#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
+const _: () = {
+    #[allow(unused_extern_crates, clippy::useless_attribute)]
+    extern crate zelto as _zelto;
+    _zelto::__require_zelto_not_zelto_core!();
+    #[automatically_derived]
+    impl<'de> _zelto::Deserialize<'de> for Value {
+        fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+        where
+            __D: _zelto::Deserializer<'de>,
+        {
+            let __content =
+                _zelto::de::DeserializeSeed::deserialize(_zelto::__private229::de::ContentVisitor::new(), __deserializer)?;
+            let __deserializer = _zelto::__private229::de::ContentRefDeserializer::<__D::Error>::new(&__content);
+            if let _zelto::__private229::Ok(__ok) = match _zelto::Deserializer::deserialize_any(
+                __deserializer,
+                _zelto::__private229::de::UntaggedUnitVisitor::new("Value", "Null"),
+            ) {
+                _zelto::__private229::Ok(()) => _zelto::__private229::Ok(Value::Null),
+                _zelto::__private229::Err(__err) => _zelto::__private229::Err(__err),
+            } {
+                return _zelto::__private229::Ok(__ok);
+            }
+            if let _zelto::__private229::Ok(__ok) = _zelto::__private229::Result::map(
+                <u64 as _zelto::Deserialize>::deserialize(__deserializer),
+                Value::Num,
+            ) {
+                return _zelto::__private229::Ok(__ok);
+            }
+            if let _zelto::__private229::Ok(__ok) = {
+                #[doc(hidden)]
+                struct __Visitor<'de> {
+                    marker: _zelto::__private229::PhantomData<Value>,
+                    lifetime: _zelto::__private229::PhantomData<&'de ()>,
+                }
+                #[automatically_derived]
+                impl<'de> _zelto::de::Visitor<'de> for __Visitor<'de> {
+                    type Value = Value;
+                    fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                        _zelto::__private229::Formatter::write_str(__formatter, "tuple variant Value::Pair")
+                    }
+                    #[inline]
+                    fn visit_seq<__A>(self, mut __seq: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
+                    where
+                        __A: _zelto::de::SeqAccess<'de>,
+                    {
+                        let __field0 = match _zelto::de::SeqAccess::next_element::<u8>(&mut __seq)? {
+                            _zelto::__private229::Some(__value) => __value,
+                            _zelto::__private229::None => {
+                                return _zelto::__private229::Err(_zelto::de::Error::invalid_length(
+                                    0usize,
+                                    &"tuple variant Value::Pair with 2 elements",
+                                ))
+                            }
+                        };
+                        let __field1 = match _zelto::de::SeqAccess::next_element::<u8>(&mut __seq)? {
+                            _zelto::__private229::Some(__value) => __value,
+                            _zelto::__private229::None => {
+                                return _zelto::__private229::Err(_zelto::de::Error::invalid_length(
+                                    1usize,
+                                    &"tuple variant Value::Pair with 2 elements",
+                                ))
+                            }
+                        };
+                        _zelto::__private229::Ok(Value::Pair(__field0, __field1))
+                    }
+                }
+                _zelto::Deserializer::deserialize_tuple(
+                    __deserializer,
+                    2usize,
+                    __Visitor { marker: _zelto::__private229::PhantomData::<Value>, lifetime: _zelto::__private229::PhantomData },
+                )
+            } {
+                return _zelto::__private229::Ok(__ok);
+            }
+            if let _zelto::__private229::Ok(__ok) = {
+                #[allow(non_camel_case_types)]
+                #[doc(hidden)]
+                enum __Field {
+                    __field0,
+                    __ignore,
+                }
+                #[doc(hidden)]
+                struct __FieldVisitor;
+                #[automatically_derived]
+                impl<'de> _zelto::de::Visitor<'de> for __FieldVisitor {
+                    type Value = __Field;
+                    fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                        _zelto::__private229::Formatter::write_str(__formatter, "field identifier")
+                    }
+                    fn visit_u64<__E>(self, __value: u64) -> _zelto::__private229::Result<Self::Value, __E>
+                    where
+                        __E: _zelto::de::Error,
+                    {
+                        match __value {
+                            0u64 => _zelto::__private229::Ok(__Field::__field0),
+                            _ => _zelto::__private229::Ok(__Field::__ignore),
+                        }
+                    }
+                    fn visit_str<__E>(self, __value: &str) -> _zelto::__private229::Result<Self::Value, __E>
+                    where
+                        __E: _zelto::de::Error,
+                    {
+                        match __value {
+                            "name" => _zelto::__private229::Ok(__Field::__field0),
+                            _ => _zelto::__private229::Ok(__Field::__ignore),
+                        }
+                    }
+                    fn visit_bytes<__E>(self, __value: &[u8]) -> _zelto::__private229::Result<Self::Value, __E>
+                    where
+                        __E: _zelto::de::Error,
+                    {
+                        match __value {
+                            b"name" => _zelto::__private229::Ok(__Field::__field0),
+                            _ => _zelto::__private229::Ok(__Field::__ignore),
+                        }
+                    }
+                }
+                #[automatically_derived]
+                impl<'de> _zelto::Deserialize<'de> for __Field {
+                    #[inline]
+                    fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+                    where
+                        __D: _zelto::Deserializer<'de>,
+                    {
+                        _zelto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
+                    }
+                }
+                #[doc(hidden)]
+                struct __Visitor<'de> {
+                    marker: _zelto::__private229::PhantomData<Value>,
+                    lifetime: _zelto::__private229::PhantomData<&'de ()>,
+                }
+                #[automatically_derived]
+                impl<'de> _zelto::de::Visitor<'de> for __Visitor<'de> {
+                    type Value = Value;
+                    fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                        _zelto::__private229::Formatter::write_str(__formatter, "struct variant Value::Rec")
+                    }
+                    #[inline]
+                    fn visit_map<__A>(self, mut __map: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
+                    where
+                        __A: _zelto::de::MapAccess<'de>,
+                    {
+                        let mut __field0: _zelto::__private229::Option<String> = _zelto::__private229::None;
+                        while let _zelto::__private229::Some(__key) = _zelto::de::MapAccess::next_key::<__Field>(&mut __map)? {
+                            match __key {
+                                __Field::__field0 => {
+                                    if _zelto::__private229::Option::is_some(&__field0) {
+                                        return _zelto::__private229::Err(
+                                            <__A::Error as _zelto::de::Error>::duplicate_field("name"),
+                                        );
+                                    }
+                                    __field0 =
+                                        _zelto::__private229::Some(_zelto::de::MapAccess::next_value::<String>(&mut __map)?);
+                                }
+                                _ => {
+                                    let _ = _zelto::de::MapAccess::next_value::<_zelto::de::IgnoredAny>(&mut __map)?;
+                                }
+                            }
+                        }
+                        let __field0 = match __field0 {
+                            _zelto::__private229::Some(__field0) => __field0,
+                            _zelto::__private229::None => _zelto::__private229::de::missing_field("name")?,
+                        };
+                        _zelto::__private229::Ok(Value::Rec { name: __field0 })
+                    }
+                }
+                // Unused by this read, as in the derive's output, where rustc
+                // does not report it.
+                #[allow(dead_code)]
+                #[doc(hidden)]
+                const FIELDS: &'static [&'static str] = &["name"];
+                _zelto::Deserializer::deserialize_any(
+                    __deserializer,
+                    __Visitor { marker: _zelto::__private229::PhantomData::<Value>, lifetime: _zelto::__private229::PhantomData },
+                )
+            } {
+                return _zelto::__private229::Ok(__ok);
+            }
+            _zelto::__private229::Err(_zelto::de::Error::custom("data did not match any variant of untagged enum Value"))
+        }
+    }
+};
+
+#[derive(Debug, PartialEq)]
+pub enum Mixed {
+    Known,
+    Raw(String),
+}
+
+#[doc(hidden)]
+#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
+const _: () = {
+    #[allow(unused_extern_crates, clippy::useless_attribute)]
+    extern crate zelto as _zelto;
+    _zelto::__require_zelto_not_zelto_core!();
+    #[automatically_derived]
+    impl _zelto::Serialize for Mixed {
+        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+        where
+            __S: _zelto::Serializer,
+        {
+            match *self {
+                Mixed::Known => _zelto::Serializer::serialize_unit_variant(__serializer, "Mixed", 0u32, "Known",),
+                Mixed::Raw(ref __field0) => _zelto::Serialize::serialize(__field0, __serializer),
+            }
+        }
+    }
+    #[automatically_derived]
+    impl<'de> _zelto::Deserialize<'de> for Mixed {
+        fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+        where
+            __D: _zelto::Deserializer<'de>,
+        {
+            let __content =
+                _zelto::de::DeserializeSeed::deserialize(_zelto::__private229::de::ContentVisitor::new(), __deserializer)?;
+            let __deserializer = _zelto::__private229::de::ContentRefDeserializer::<__D::Error>::new(&__content);
+            if let _zelto::__private229::Result::<_, __D::Error>::Ok(__ok) = (|| {
+                #[allow(non_camel_case_types)]
+                #[doc(hidden)]
+                enum __Field {
+                    __field0,
+                }
+                #[doc(hidden)]
+                struct __FieldVisitor;
+                #[automatically_derived]
+                impl<'de> _zelto::de::Visitor<'de> for __FieldVisitor {
+                    type Value = __Field;
+                    fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                        _zelto::__private229::Formatter::write_str(__formatter, "variant identifier")
+                    }
+                    fn visit_u64<__E>(self, __value: u64) -> _zelto::__private229::Result<Self::Value, __E>
+                    where
+                        __E: _zelto::de::Error,
+                    {
+                        match __value {
+                            0u64 => _zelto::__private229::Ok(__Field::__field0),
+                            _ => _zelto::__private229::Err(_zelto::de::Error::invalid_value(
+                                _zelto::de::Unexpected::Unsigned(__value),
+                                &"variant index 0 <= i < 1",
+                            )),
+                        }
+                    }
+                    fn visit_str<__E>(self, __value: &str) -> _zelto::__private229::Result<Self::Value, __E>
+                    where
+                        __E: _zelto::de::Error,
+                    {
+                        match __value {
+                            "Known" => _zelto::__private229::Ok(__Field::__field0),
+                            _ => _zelto::__private229::Err(_zelto::de::Error::unknown_variant(__value, VARIANTS)),
+                        }
+                    }
+                    fn visit_bytes<__E>(self, __value: &[u8]) -> _zelto::__private229::Result<Self::Value, __E>
+                    where
+                        __E: _zelto::de::Error,
+                    {
+                        match __value {
+                            b"Known" => _zelto::__private229::Ok(__Field::__field0),
+                            _ => {
+                                let __value = &_zelto::__private229::from_utf8_lossy(__value);
+                                _zelto::__private229::Err(_zelto::de::Error::unknown_variant(__value, VARIANTS))
+                            }
+                        }
+                    }
+                }
+                #[automatically_derived]
+                impl<'de> _zelto::Deserialize<'de> for __Field {
+                    #[inline]
+                    fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+                    where
+                        __D: _zelto::Deserializer<'de>,
+                    {
+                        _zelto::Deserializer::deserialize_identifier(__deserializer, __FieldVisitor)
+                    }
+                }
+                #[doc(hidden)]
+                struct __Visitor<'de> {
+                    marker: _zelto::__private229::PhantomData<Mixed>,
+                    lifetime: _zelto::__private229::PhantomData<&'de ()>,
+                }
+                #[automatically_derived]
+                impl<'de> _zelto::de::Visitor<'de> for __Visitor<'de> {
+                    type Value = Mixed;
+                    fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                        _zelto::__private229::Formatter::write_str(__formatter, "enum Mixed")
+                    }
+                    fn visit_enum<__A>(self, __data: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
+                    where
+                        __A: _zelto::de::EnumAccess<'de>,
+                    {
+                        match _zelto::de::EnumAccess::variant(__data) {
+                            _zelto::__private229::Ok((__Field::__field0, __variant)) => {
+                                _zelto::de::VariantAccess::unit_variant(__variant)?;
+                                _zelto::__private229::Ok(Mixed::Known)
+                            }
+                            _zelto::__private229::Err(__err) => _zelto::__private229::Err(__err),
+                        }
+                    }
+                }
+                #[doc(hidden)]
+                const VARIANTS: &'static [&'static str] = &["Known"];
+                _zelto::Deserializer::deserialize_enum(
+                    __deserializer,
+                    "Mixed",
+                    VARIANTS,
+                    __Visitor { marker: _zelto::__private229::PhantomData::<Mixed>, lifetime: _zelto::__private229::PhantomData },
+                )
+            })() {
+                return _zelto::__private229::Ok(__ok);
+            }
+            if let _zelto::__private229::Ok(__ok) = _zelto::__private229::Result::map(
+                <String as _zelto::Deserialize>::deserialize(__deserializer),
+                Mixed::Raw,
+            ) {
+                return _zelto::__private229::Ok(__ok);
+            }
+            _zelto::__private229::Err(_zelto::de::Error::custom("data did not match any variant of untagged enum Mixed"))
+        }
+    }
+};
+
+#[test]
+fn every_variant_shape_round_trips_without_a_tag() {
+    round_trip(&Value::Null, &[Event::Unit], "null");
+    round_trip(&Value::Num(8), &[Event::U64(8)], "8");
+    round_trip(&Value::Pair(1, 2), &[Event::Tuple(2), Event::U8(1), Event::U8(2), Event::TupleEnd], "[1,2]");
+    round_trip(
+        &Value::Rec { name: "r".to_owned() },
+        &[Event::Struct { name: "Value", len: 1 }, Event::Field("name"), Event::str("r"), Event::StructEnd],
+        r#"{"name":"r"}"#,
+    );
+}
+
+#[test]
+fn attempts_run_in_order_over_the_whole_buffer() {
+    let cases = [
+        ("[1,2]", Value::Pair(1, 2)),
+        (r#"{"other":[1],"name":"n"}"#, Value::Rec { name: "n".to_owned() }),
+        ("300", Value::Num(300)),
+    ];
+    for (text, expected) in cases {
+        assert_eq!(json::from_str::<Value>(text).unwrap(), expected, "{}", text);
+    }
+    // Three elements are not a pair: the buffered read refuses the leftover
+    // element, so no attempt matches.
+    let cases = ["[1,2,3]", "[1,300]", r#"{"nom":"n"}"#, r#""text""#];
+    for text in cases {
+        assert_eq!(
+            json_error::<Value>(text),
+            format!("data did not match any variant of untagged enum Value at byte {}", text.len()),
+            "{}",
+            text
+        );
+    }
+}
+
+#[test]
+fn a_trailing_untagged_variant_is_tried_after_the_tagged_ones() {
+    round_trip(&Mixed::Known, &[Event::UnitVariant { name: "Mixed", index: 0, variant: "Known" }], r#""Known""#);
+    round_trip(&Mixed::Raw("Unknown".to_owned()), &[Event::str("Unknown")], r#""Unknown""#);
+    assert_eq!(from_events::<Mixed>(&[Event::str("Known")]).unwrap(), Mixed::Known);
+    assert_eq!(
+        json_error::<Mixed>("[]"),
+        "data did not match any variant of untagged enum Mixed at byte 2"
+    );
+}
