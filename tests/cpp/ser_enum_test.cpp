@@ -186,20 +186,7 @@ TEST(SerEnumBody, AdjacentlyTaggedNewtypeWithFieldWrapper) {
                 let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "E", 2)?;
                 _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "t",
                     &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant { enum_name: "E", variant_index: 0u32, variant_name: "C", })?;
-                _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "c", &{
-                    #[doc(hidden)]
-                    struct __SerializeWith<'__a> {
-                        values: (&'__a u8,),
-                        phantom: _zelto::__private229::PhantomData<E>,
-                    }
-                    #[automatically_derived]
-                    impl<'__a> _zelto::Serialize for __SerializeWith<'__a> {
-                        fn serialize<__S>(&self, __s: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-                        where __S: _zelto::Serializer,
-                        { f(self.values.0, __s) }
-                    }
-                    __SerializeWith { values: (__field0,), phantom: _zelto::__private229::PhantomData::<E>, }
-                })?;
+                _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "c", )" + wrapper_of_one("u8", "E", "__field0") + R"()?;
                 _zelto::ser::SerializeStruct::end(__struct)
             }
         }
@@ -390,20 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"externally tagged newtype with a field wrapper",
                  R"(enum E { V(#[zelto(serialize_with = "f")] u8) })",
                  R"(match *self {
-                        E::V(ref __field0) => _zelto::Serializer::serialize_newtype_variant(__serializer, "E", 0u32, "V", &{
-                            #[doc(hidden)]
-                            struct __SerializeWith<'__a> {
-                                values: (&'__a u8,),
-                                phantom: _zelto::__private229::PhantomData<E>,
-                            }
-                            #[automatically_derived]
-                            impl<'__a> _zelto::Serialize for __SerializeWith<'__a> {
-                                fn serialize<__S>(&self, __s: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-                                where __S: _zelto::Serializer,
-                                { f(self.values.0, __s) }
-                            }
-                            __SerializeWith { values: (__field0,), phantom: _zelto::__private229::PhantomData::<E>, }
-                        },),
+                        E::V(ref __field0) => _zelto::Serializer::serialize_newtype_variant(__serializer, "E", 0u32, "V", )" + wrapper_of_one("u8", "E", "__field0") + R"(,),
                     })"},
         BodyCase{"untagged struct variant with a predicate",
                  R"(#[zelto(untagged)] enum E { V { #[zelto(skip_serializing_if = "p")] x: u8 } })",

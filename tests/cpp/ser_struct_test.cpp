@@ -68,20 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(struct S { #[zelto(skip_serializing_if = "p", serialize_with = "f")] a: u8 })",
                  R"(let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "S", false as usize + if p(&self.a) { 0 } else { 1 })?;
                     if !p(&self.a) {
-                        _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "a", &{
-                            #[doc(hidden)]
-                            struct __SerializeWith<'__a> {
-                                values: (&'__a u8,),
-                                phantom: _zelto::__private229::PhantomData<S>,
-                            }
-                            #[automatically_derived]
-                            impl<'__a> _zelto::Serialize for __SerializeWith<'__a> {
-                                fn serialize<__S>(&self, __s: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-                                where __S: _zelto::Serializer,
-                                { f(self.values.0, __s) }
-                            }
-                            __SerializeWith { values: (&self.a,), phantom: _zelto::__private229::PhantomData::<S>, }
-                        })?;
+                        _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "a", )" + wrapper_of_one("u8", "S", "&self.a") + R"()?;
                     } else {
                         _zelto::ser::SerializeStruct::skip_field(&mut __zelto_state, "a")?;
                     }
@@ -103,20 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(struct S(#[zelto(skip_serializing_if = "p", serialize_with = "f")] u8, u16);)",
                  R"(let mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, "S", 0 + if p(&self.0) { 0 } else { 1 } + 1)?;
                     if !p(&self.0) {
-                        _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, &{
-                            #[doc(hidden)]
-                            struct __SerializeWith<'__a> {
-                                values: (&'__a u8,),
-                                phantom: _zelto::__private229::PhantomData<S>,
-                            }
-                            #[automatically_derived]
-                            impl<'__a> _zelto::Serialize for __SerializeWith<'__a> {
-                                fn serialize<__S>(&self, __s: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-                                where __S: _zelto::Serializer,
-                                { f(self.values.0, __s) }
-                            }
-                            __SerializeWith { values: (&self.0,), phantom: _zelto::__private229::PhantomData::<S>, }
-                        })?;
+                        _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, )" + wrapper_of_one("u8", "S", "&self.0") + R"()?;
                     }
                     _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, &self.1)?;
                     _zelto::ser::SerializeTupleStruct::end(__zelto_state))"},

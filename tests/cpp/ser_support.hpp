@@ -29,10 +29,14 @@ testing::AssertionResult ser_body_is(std::string_view input, std::string_view ex
 
 // One row of a table of inputs and their expected bodies.
 struct BodyCase {
-    const char* what;
-    const char* input;
-    const char* body;
+    std::string what;
+    std::string input;
+    std::string body;
 };
+
+// The expected `__SerializeWith` around one `value` of type `type`, in a
+// derived type `owner` without generics, calling the function `f`.
+std::string wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value);
 
 inline void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
 
