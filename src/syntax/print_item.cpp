@@ -11,8 +11,11 @@ void print_attrs(TokenStream& out, const std::vector<Attribute>& attrs) {
     for (const auto& a : attrs) to_tokens(a, out);
 }
 
+// In a definition a written `where` stays, even with no predicate after it.
 void print_where(TokenStream& out, const std::optional<WhereClause>& w) {
-    if (w) to_tokens(*w, out);
+    if (!w) return;
+    ident(out, w->where_token);
+    to_tokens(w->predicates, out);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST(ParseRoundTrip, Definitions) {
         "'b: 'a, { #[zelto(default = \"f\")] pub a: &'a mut T, b: [u8; N * 2], }",
         "struct S<T>(T) where T: Copy;",
         "struct S<T> where T: Copy;",
+        "struct S<> where;",
         "struct S<T> where T: Copy + ?Sized, { a: T }",
         "struct S<T: Trait<Item = u8, Assoc: Copy + 'static, N = 3, {N}, 'a, GAT<'a> = &'a u8>>;",
         "enum E {}",

@@ -39,7 +39,9 @@ TEST(ParseTree, WhereClauseSitsWhereTheShapePutsIt) {
         auto d = input_of(c.text);
         ASSERT_TRUE(d.generics.where_clause) << c.text;
         EXPECT_EQ(text_of(d.generics.where_clause->predicates), "T : A") << c.text;
-        if (auto s = d.data.get_if<DataStruct>()) EXPECT_EQ(s->fields.size(), c.fields) << c.text;
+        if (auto s = d.data.get_if<DataStruct>()) {
+            EXPECT_EQ(s->fields.size(), c.fields) << c.text;
+        }
     }
 }
 
