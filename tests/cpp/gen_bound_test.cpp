@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bound.hpp"
-#include "support/model_fixture.hpp"
+#include "support/model_build.hpp"
 #include "internals/stop.hpp"
 #include "ser/params.hpp"
 #include "syntax/generics_split.hpp"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "self_path.hpp"
-#include "support/model_fixture.hpp"
+#include "support/model_build.hpp"
 #include "syntax/parse.hpp"
 
 using namespace zelto;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/model_fixture.hpp"
+#include "support/model_build.hpp"
 #include "use_stubs.hpp"
 
 using namespace zelto;
