@@ -398,3 +398,18 @@ struct Old {
 fn deprecated_types_derive_without_warnings() {
     assert_eq!(json::to_string(&Old { a: 1 }).unwrap(), r#"{"a":1}"#);
 }
+
+mod reexport {
+    pub use zelto as runtime;
+}
+
+#[derive(Serialize)]
+#[zelto(crate = "crate::reexport::runtime")]
+struct ThroughReexport {
+    a: u8,
+}
+
+#[test]
+fn a_crate_path_binds_the_runtime() {
+    assert_ser_events(&ThroughReexport { a: 1 }, &[E::Struct { name: "ThroughReexport", len: 1 }, E::Field("a"), E::U8(1), E::StructEnd]);
+}
