@@ -321,14 +321,15 @@ struct BareVariadic {
     std::optional<Sym<1>> comma;
 };
 
+// The rarely written parts are boxed: they would make every Type large.
 struct TypeBareFn {
-    std::optional<BoundLifetimes> lifetimes;
-    std::optional<Ident> unsafe_token;
-    std::optional<Abi> abi;
+    std::optional<Box<BoundLifetimes>> lifetimes;
+    std::optional<Box<Ident>> unsafe_token;
+    std::optional<Box<Abi>> abi;
     Ident fn_token;
     DelimSpan paren;
     Punctuated<BareFnArg, Sym<1>> inputs;  // `,`
-    std::optional<BareVariadic> variadic;
+    std::optional<Box<BareVariadic>> variadic;
     std::optional<ReturnType> output;
 };
 
@@ -629,9 +630,11 @@ struct WherePredicate : OneOf<PredicateType, PredicateLifetime> {
     using OneOf::OneOf;
 };
 
+using WherePredicates = Punctuated<WherePredicate, Sym<1>>;  // `,`
+
 struct WhereClause {
     Ident where_token{"where", Span::call_site()};
-    Punctuated<WherePredicate, Sym<1>> predicates;  // `,`
+    WherePredicates predicates;
 };
 
 struct Generics {
@@ -778,7 +781,11 @@ void to_tokens(const TypeParam&, TokenStream&);
 void to_tokens(const ConstParam&, TokenStream&);
 void to_tokens(const GenericParam&, TokenStream&);
 void to_tokens(const WherePredicate&, TokenStream&);
+void to_tokens(const WherePredicates&, TokenStream&);
+// Nothing when there is no predicate.
 void to_tokens(const WhereClause&, TokenStream&);
+// The parameters in angle brackets; the where clause is printed by the
+// definition, in its place.
 void to_tokens(const Generics&, TokenStream&);
 void to_tokens(const Visibility&, TokenStream&);
 void to_tokens(const Field&, TokenStream&);

@@ -16,11 +16,9 @@ Status read_entries(ParseStream& in, MetaHandler handler) {
     while (!in.is_empty()) {
         ZELTO_TRY(path, parse_path(in, PathStyle::Mod));
         MetaEntry entry(std::move(path), in);
-        ZELTO_TRY(done, handler(entry));
-        (void)done;
+        ZELTO_CHECK(handler(entry));
         if (in.is_empty()) break;
-        ZELTO_TRY(comma, in.parse_sym<1>(","));
-        (void)comma;
+        ZELTO_CHECK(in.parse_sym<1>(","));
     }
     return ok_status();
 }

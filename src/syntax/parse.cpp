@@ -12,8 +12,7 @@ auto parse_all(const TokenStream& tokens, Parse parse) -> decltype(parse(std::de
     ParseStream in(tokens);
     auto result = parse(in);
     if (!result) return result;
-    ZELTO_TRY(end, in.expect_end());
-    (void)end;
+    ZELTO_CHECK(in.expect_end());
     return result;
 }
 

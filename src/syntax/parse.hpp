@@ -7,8 +7,6 @@
 
 namespace zelto::syntax {
 
-using WherePredicates = Punctuated<WherePredicate, Sym<1>>;
-
 // A struct, enum or union definition with its outer attributes.
 Result<DeriveInput> parse_derive_input(const TokenStream& tokens);
 Result<Type> parse_type(const TokenStream& tokens);

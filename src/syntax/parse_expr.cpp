@@ -1,6 +1,9 @@
 // Expressions. The derive only looks into a few kinds (literals, paths,
 // operators, casts, calls...); the others are kept as verbatim tokens, but
 // every expression is read to its exact end.
+//
+// Branches that hold large nodes are kept out of line, so that the frames
+// on a recursive path stay small (see parse_type.cpp).
 #include "syntax/parse_support.hpp"
 
 namespace zelto::syntax {
@@ -83,28 +86,25 @@ Status skip_to_block(ParseStream& in) {
 }
 
 Status expect_block(ParseStream& in) {
-    ZELTO_TRY(block, in.parse_group(Delimiter::Brace));
-    (void)block;
+    ZELTO_CHECK(in.parse_group(Delimiter::Brace));
     return ok_status();
 }
 
 // `if`, `match`, `while`, `for`, `loop`, `unsafe {}`, `const {}`,
 // `async {}`, with an optional label before the loops and blocks.
-Status skip_control_flow(ParseStream& in) {
+[[gnu::noinline]] Status skip_control_flow(ParseStream& in) {
     auto guard = in.nest();
     if (guard.too_deep()) return in.too_deep();
     if (in.peek_lifetime()) {
         in.next();
         in.next();
-        ZELTO_TRY(colon, in.parse_sym<1>(":"));
-        (void)colon;
+        ZELTO_CHECK(in.parse_sym<1>(":"));
         if (in.peek_group(Delimiter::Brace)) return expect_block(in);
     }
     ZELTO_TRY(word, in.parse_ident());
     const std::string& w = word.text;
     if (w == "if") {
-        ZELTO_TRY(cond, skip_to_block(in));
-        (void)cond;
+        ZELTO_CHECK(skip_to_block(in));
         if (!in.peek_keyword("else")) return ok_status();
         in.next();
         if (in.peek_keyword("if")) return skip_control_flow(in);
@@ -117,14 +117,13 @@ Status skip_control_flow(ParseStream& in) {
 }
 
 // `move |a, b| body`, `|| -> T { ... }`, `async move || ...`.
-Status skip_closure(ParseStream& in) {
+[[gnu::noinline]] Status skip_closure(ParseStream& in) {
     while (in.peek_keyword("move") || in.peek_keyword("async") || in.peek_keyword("static")) in.next();
     if (in.peek_punct("||")) {
         in.next();
         in.next();
     } else {
-        ZELTO_TRY(open, in.parse_sym<1>("|"));
-        (void)open;
+        ZELTO_CHECK(in.parse_sym<1>("|"));
         while (!in.peek_punct("|")) {
             if (in.is_empty()) return in.expected("`|`");
             in.next();
@@ -133,25 +132,22 @@ Status skip_closure(ParseStream& in) {
     }
     if (in.peek_punct("->")) {
         in.parse_sym<2>("->").value();
-        ZELTO_TRY(ret, parse_type(in, false));
-        (void)ret;
+        ZELTO_CHECK(parse_type(in, false));
         return expect_block(in);
     }
-    ZELTO_TRY(body, parse_expr(in));
-    (void)body;
+    ZELTO_CHECK(parse_expr(in));
     return ok_status();
 }
 
 // `return x`, `break 'a x`, `continue 'a`, `yield x`, `become f()`.
-Status skip_jump(ParseStream& in) {
+[[gnu::noinline]] Status skip_jump(ParseStream& in) {
     std::string word = in.next()->ident()->text;
     if ((word == "break" || word == "continue") && in.peek_lifetime()) {
         in.next();
         in.next();
     }
     if (word != "continue" && can_begin_expr(in) && !in.peek_group(Delimiter::Brace)) {
-        ZELTO_TRY(value, parse_expr(in));
-        (void)value;
+        ZELTO_CHECK(parse_expr(in));
     }
     return ok_status();
 }
@@ -171,7 +167,7 @@ bool begins_control_flow(const ParseStream& in) {
            (in.peek_group(Delimiter::Brace, 1) || in.peek_keyword("move", 1));
 }
 
-Result<Expr> parse_group_expr(ParseStream& in) {
+[[gnu::noinline]] Result<Expr> parse_group_expr(ParseStream& in) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
     switch (g.delimiter) {
@@ -179,8 +175,7 @@ Result<Expr> parse_group_expr(ParseStream& in) {
             return Expr(ExprBlock{DelimSpan::of(g), g.stream});
         case Delimiter::None: {
             ZELTO_TRY(e, parse_expr(inner));
-            ZELTO_TRY(end, inner.expect_end());
-            (void)end;
+            ZELTO_CHECK(inner.expect_end());
             return Expr(ExprGroup{DelimSpan::of(g), std::move(e)});
         }
         case Delimiter::Parenthesis: {
@@ -201,10 +196,8 @@ Result<Expr> parse_group_expr(ParseStream& in) {
             if (inner.peek_punct(";")) {
                 // `[value; count]`
                 inner.next();
-                ZELTO_TRY(count, parse_expr(inner));
-                (void)count;
-                ZELTO_TRY(end, inner.expect_end());
-                (void)end;
+                ZELTO_CHECK(parse_expr(inner));
+                ZELTO_CHECK(inner.expect_end());
                 TokenStream tokens;
                 tokens.push(TokenTree(g));
                 return Expr(ExprVerbatim{std::move(tokens)});
@@ -223,7 +216,7 @@ Result<Expr> parse_group_expr(ParseStream& in) {
     return in.expected("expression");
 }
 
-Result<Expr> parse_path_expr(ParseStream& in) {
+[[gnu::noinline]] Result<Expr> parse_path_expr(ParseStream& in) {
     std::size_t start = in.position();
     ZELTO_TRY(qpath, parse_qualified_path(in, PathStyle::Expr));
     if (!qpath.qself && in.peek_punct("!") && !in.peek_punct("!=") && in.peek(1) && in.peek(1)->group()) {
@@ -251,13 +244,11 @@ Result<Expr> parse_primary(ParseStream& in) {
     if (t->group()) return parse_group_expr(in);
     std::size_t start = in.position();
     if (begins_closure(in)) {
-        ZELTO_TRY(closure, skip_closure(in));
-        (void)closure;
+        ZELTO_CHECK(skip_closure(in));
         return Expr(ExprVerbatim{in.tokens_since(start)});
     }
     if (begins_control_flow(in)) {
-        ZELTO_TRY(flow, skip_control_flow(in));
-        (void)flow;
+        ZELTO_CHECK(skip_control_flow(in));
         return Expr(ExprVerbatim{in.tokens_since(start)});
     }
     if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_expr(in);
@@ -265,8 +256,7 @@ Result<Expr> parse_primary(ParseStream& in) {
         const std::string& w = id->text;
         if (w == "true" || w == "false") return Expr(ExprPath{std::nullopt, path_from_ident(*in.next()->ident())});
         if (w == "return" || w == "break" || w == "continue" || w == "yield" || w == "become") {
-            ZELTO_TRY(jump, skip_jump(in));
-            (void)jump;
+            ZELTO_CHECK(skip_jump(in));
             return Expr(ExprVerbatim{in.tokens_since(start)});
         }
         return parse_path_expr(in);
@@ -274,57 +264,68 @@ Result<Expr> parse_primary(ParseStream& in) {
     return in.expected("expression");
 }
 
+// `.member`, `.method::<T>(args)`.
+[[gnu::noinline]] Status parse_dot_suffix(ParseStream& in, Expr& e) {
+    auto dot = in.parse_sym<1>(".").value();
+    if (in.peek_literal()) {
+        e = ExprField{std::move(e), dot, *in.next()->literal()};
+        return ok_status();
+    }
+    ZELTO_TRY(member, in.parse_ident());
+    bool turbofish = in.peek_punct("::") && in.peek_punct("<", 2);
+    if (!turbofish && !in.peek_group(Delimiter::Parenthesis)) {
+        e = ExprField{std::move(e), dot, std::move(member)};
+        return ok_status();
+    }
+    ExprMethodCall call{std::move(e), dot, std::move(member), std::nullopt, {}, {}};
+    if (turbofish) {
+        ZELTO_TRY(args, parse_angle_bracketed_args(in));
+        call.turbofish = std::move(args);
+    }
+    ZELTO_TRY(group, in.parse_group(Delimiter::Parenthesis));
+    call.paren = DelimSpan::of(*group);
+    ParseStream inner = in.enter(*group);
+    ZELTO_TRY(args, parse_expr_list(inner));
+    call.args = std::move(args);
+    e = std::move(call);
+    return ok_status();
+}
+
+// One suffix folded into `e`; false when none follows.
+[[gnu::noinline]] Result<bool> parse_suffix(ParseStream& in, Expr& e, std::size_t start) {
+    if (in.peek_punct("?")) {
+        in.next();
+        e = ExprVerbatim{in.tokens_since(start)};
+    } else if (in.peek_punct(".") && !in.peek_punct("..")) {
+        ZELTO_CHECK(parse_dot_suffix(in, e));
+    } else if (in.peek_group(Delimiter::Parenthesis)) {
+        const Group& g = *in.next()->group();
+        ParseStream inner = in.enter(g);
+        ZELTO_TRY(args, parse_expr_list(inner));
+        e = ExprCall{std::move(e), DelimSpan::of(g), std::move(args)};
+    } else if (in.peek_group(Delimiter::Bracket)) {
+        const Group& g = *in.next()->group();
+        ParseStream inner = in.enter(g);
+        ZELTO_TRY(index, parse_expr(inner));
+        ZELTO_CHECK(inner.expect_end());
+        e = ExprIndex{std::move(e), DelimSpan::of(g), std::move(index)};
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Calls, method calls, fields, indexing and `?`, folded to the left.
 Result<Expr> parse_postfix(ParseStream& in) {
     auto guard = in.nest(0);
     std::size_t start = in.position();
     std::size_t saved = in.begin_height();
-    auto primary = parse_primary(in);
+    auto e = parse_primary(in);
     guard.add_levels(in.end_height(saved));
-    if (!primary) return std::move(primary).error();
-    Expr e = std::move(primary).value();
+    if (!e) return e;
     for (;;) {
-        if (in.peek_punct("?")) {
-            in.next();
-            e = ExprVerbatim{in.tokens_since(start)};
-        } else if (in.peek_punct(".") && !in.peek_punct("..")) {
-            auto dot = in.parse_sym<1>(".").value();
-            if (in.peek_literal()) {
-                e = ExprField{std::move(e), dot, *in.next()->literal()};
-            } else {
-                ZELTO_TRY(member, in.parse_ident());
-                bool turbofish = in.peek_punct("::") && in.peek_punct("<", 2);
-                if (!turbofish && !in.peek_group(Delimiter::Parenthesis)) {
-                    e = ExprField{std::move(e), dot, std::move(member)};
-                } else {
-                    ExprMethodCall call{std::move(e), dot, std::move(member), std::nullopt, {}, {}};
-                    if (turbofish) {
-                        ZELTO_TRY(args, parse_angle_bracketed_args(in));
-                        call.turbofish = std::move(args);
-                    }
-                    ZELTO_TRY(group, in.parse_group(Delimiter::Parenthesis));
-                    call.paren = DelimSpan::of(*group);
-                    ParseStream inner = in.enter(*group);
-                    ZELTO_TRY(args, parse_expr_list(inner));
-                    call.args = std::move(args);
-                    e = std::move(call);
-                }
-            }
-        } else if (in.peek_group(Delimiter::Parenthesis)) {
-            const Group& g = *in.next()->group();
-            ParseStream inner = in.enter(g);
-            ZELTO_TRY(args, parse_expr_list(inner));
-            e = ExprCall{std::move(e), DelimSpan::of(g), std::move(args)};
-        } else if (in.peek_group(Delimiter::Bracket)) {
-            const Group& g = *in.next()->group();
-            ParseStream inner = in.enter(g);
-            ZELTO_TRY(index, parse_expr(inner));
-            ZELTO_TRY(end, inner.expect_end());
-            (void)end;
-            e = ExprIndex{std::move(e), DelimSpan::of(g), std::move(index)};
-        } else {
-            return e;
-        }
+        ZELTO_TRY(more, parse_suffix(in, e.value(), start));
+        if (!more) return e;
         guard.add_levels(1);
         if (guard.too_deep()) return in.too_deep();
     }
@@ -431,7 +432,8 @@ Result<Expr> parse_assign(ParseStream& in) {
 }  // namespace
 
 Result<Expr> parse_expr(ParseStream& in) {
-    auto guard = in.nest();
+    // Two levels: a nested expression costs several frames of stack.
+    auto guard = in.nest(2);
     if (guard.too_deep()) return in.too_deep();
     return parse_assign(in);
 }

@@ -8,9 +8,8 @@ Result<Meta> parse_meta(ParseStream& in) {
     if (in.peek_group(Delimiter::None) && in.peek(1) == nullptr) {
         ParseStream inner = in.enter(*in.next()->group());
         ZELTO_TRY(meta, parse_meta(inner));
-        ZELTO_TRY(end, inner.expect_end());
-        (void)end;
-        return meta;
+        ZELTO_CHECK(inner.expect_end());
+        return std::move(meta);
     }
     ZELTO_TRY(path, parse_path(in, PathStyle::Mod));
     if (auto t = in.peek(); t && t->group() && t->group()->delimiter != Delimiter::None) {
@@ -34,8 +33,7 @@ Result<Attribute> parse_attribute(ParseStream& in) {
     attr.bracket = DelimSpan::of(*group);
     ParseStream inner = in.enter(*group);
     ZELTO_TRY(meta, parse_meta(inner));
-    ZELTO_TRY(end, inner.expect_end());
-    (void)end;
+    ZELTO_CHECK(inner.expect_end());
     attr.meta = std::move(meta);
     return attr;
 }
@@ -76,9 +74,8 @@ Result<Visibility> parse_visibility(ParseStream& in) {
             in.next();
             ParseStream inner = in.enter(g);
             ZELTO_TRY(vis, parse_visibility(inner));
-            ZELTO_TRY(end, inner.expect_end());
-            (void)end;
-            return vis;
+            ZELTO_CHECK(inner.expect_end());
+            return std::move(vis);
         }
     }
     auto pub = in.parse_optional_keyword("pub");
@@ -89,8 +86,7 @@ Result<Visibility> parse_visibility(ParseStream& in) {
     ParseStream inner = in.enter(g);
     VisRestricted r{std::move(*pub), DelimSpan::of(g), inner.parse_optional_keyword("in"), {}};
     ZELTO_TRY(path, parse_path(inner, PathStyle::Mod));
-    ZELTO_TRY(end, inner.expect_end());
-    (void)end;
+    ZELTO_CHECK(inner.expect_end());
     r.path = std::move(path);
     return Visibility(std::move(r));
 }

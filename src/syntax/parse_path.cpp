@@ -46,20 +46,24 @@ Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
     return args;
 }
 
+// Out of line, like every branch on a recursive path that holds large
+// nodes (see parse_type.cpp).
+[[gnu::noinline]] Status parse_segment_arguments(ParseStream& in, PathStyle style, PathArguments& out) {
+    bool turbofish = in.peek_punct("::") && in.peek_punct("<", 2) && !in.peek_punct("<=", 2);
+    if (turbofish || (style == PathStyle::Type && in.peek_punct("<") && !in.peek_punct("<="))) {
+        ZELTO_TRY(args, parse_angle_bracketed_args(in));
+        out = std::move(args);
+    } else if (style == PathStyle::Type && in.peek_group(Delimiter::Parenthesis)) {
+        ZELTO_TRY(args, parse_parenthesized_args(in));
+        out = std::move(args);
+    }
+    return ok_status();
+}
+
 Result<PathSegment> parse_segment(ParseStream& in, PathStyle style) {
     ZELTO_TRY(ident, parse_segment_ident(in, style));
     PathSegment seg{std::move(ident), {}};
-    if (style == PathStyle::Mod) return seg;
-    if (in.peek_punct("::") && in.peek_punct("<", 2) && !in.peek_punct("<=", 2)) {
-        ZELTO_TRY(args, parse_angle_bracketed_args(in));
-        seg.arguments = std::move(args);
-    } else if (style == PathStyle::Type && in.peek_punct("<") && !in.peek_punct("<=")) {
-        ZELTO_TRY(args, parse_angle_bracketed_args(in));
-        seg.arguments = std::move(args);
-    } else if (style == PathStyle::Type && in.peek_group(Delimiter::Parenthesis)) {
-        ZELTO_TRY(args, parse_parenthesized_args(in));
-        seg.arguments = std::move(args);
-    }
+    if (style != PathStyle::Mod) ZELTO_CHECK(parse_segment_arguments(in, style, seg.arguments));
     return seg;
 }
 
@@ -108,8 +112,7 @@ Result<Path> parse_path(ParseStream& in, PathStyle style) {
     path.leading_colon = in.parse_optional_sym<2>("::");
     ZELTO_TRY(first, parse_segment(in, style));
     path.segments.pairs.push_back({std::move(first), std::nullopt});
-    ZELTO_TRY(rest, parse_more_segments(in, style, path));
-    (void)rest;
+    ZELTO_CHECK(parse_more_segments(in, style, path));
     return path;
 }
 
@@ -140,8 +143,7 @@ Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style) {
         path.segments.pairs.back().punct = colon2;
     ZELTO_TRY(seg, parse_segment(in, style));
     path.segments.pairs.push_back({std::move(seg), std::nullopt});
-    ZELTO_TRY(rest, parse_more_segments(in, style, path));
-    (void)rest;
+    ZELTO_CHECK(parse_more_segments(in, style, path));
     return ExprPath{std::move(qself), std::move(path)};
 }
 
@@ -163,20 +165,21 @@ Result<AngleBracketedArgs> parse_angle_bracketed_args(ParseStream& in) {
     return args;
 }
 
-Result<GenericArgument> parse_generic_argument(ParseStream& in) {
-    if (in.peek_lifetime() && !in.peek_punct("+", 2)) {
-        ZELTO_TRY(lt, in.parse_lifetime());
-        return GenericArgument(std::move(lt));
-    }
-    if (begins_const_argument(in)) {
-        ZELTO_TRY(value, parse_const_argument(in));
-        return GenericArgument(std::move(value));
-    }
-    ZELTO_TRY(ty, parse_type(in));
-    bool eq = in.peek_punct("=") && !in.peek_punct("==") && !in.peek_punct("=>");
-    bool colon = in.peek_punct(":") && !in.peek_punct("::");
-    if (!(eq || colon) || !is_assoc_name(ty)) return GenericArgument(std::move(ty));
+namespace {
 
+bool peek_assoc_separator(const ParseStream& in) {
+    return (in.peek_punct("=") && !in.peek_punct("==") && !in.peek_punct("=>")) ||
+           (in.peek_punct(":") && !in.peek_punct("::"));
+}
+
+[[gnu::noinline]] Result<GenericArgument> parse_const_generic_argument(ParseStream& in) {
+    ZELTO_TRY(value, parse_const_argument(in));
+    return GenericArgument(std::move(value));
+}
+
+// `Name = T`, `Name = 3` or `Name: Bounds`, with `Name` already read as `ty`.
+[[gnu::noinline]] Result<GenericArgument> finish_assoc_argument(ParseStream& in, Type& ty) {
+    bool colon = in.peek_punct(":");
     auto& segment = ty.get_if<TypePath>()->path.segments[0];
     std::optional<AngleBracketedArgs> generics;
     if (auto angle = segment.arguments.get_if<AngleBracketedArgs>()) generics = std::move(*angle);
@@ -195,6 +198,17 @@ Result<GenericArgument> parse_generic_argument(ParseStream& in) {
     ZELTO_TRY(value_ty, parse_type(in));
     return GenericArgument(
         AssocType{std::move(segment.ident), std::move(generics), eq_sym, std::move(value_ty)});
+}
+
+}  // namespace
+
+Result<GenericArgument> parse_generic_argument(ParseStream& in) {
+    if (in.peek_lifetime() && !in.peek_punct("+", 2)) return GenericArgument(in.parse_lifetime().value());
+    if (begins_const_argument(in)) return parse_const_generic_argument(in);
+    auto ty = parse_type(in);
+    if (!ty) return std::move(ty).error();
+    if (peek_assoc_separator(in) && is_assoc_name(ty.value())) return finish_assoc_argument(in, ty.value());
+    return GenericArgument(std::move(ty).value());
 }
 
 Result<Punctuated<Lifetime, Sym<1>>> parse_lifetime_bounds(ParseStream& in) {
@@ -251,8 +265,7 @@ Result<TraitBound> parse_trait_bound(ParseStream& in) {
 Result<PreciseCapture> parse_precise_capture(ParseStream& in) {
     std::size_t start = in.position();
     in.next();
-    ZELTO_TRY(lt, in.parse_sym<1>("<"));
-    (void)lt;
+    ZELTO_CHECK(in.parse_sym<1>("<"));
     while (!in.peek_punct(">")) {
         if (in.is_empty()) return in.expected("`>`");
         in.next();
@@ -286,13 +299,11 @@ Result<TypeParamBound> parse_type_param_bound(ParseStream& in) {
         ParseStream inner = in.enter(g);
         if (g.delimiter == Delimiter::None) {
             ZELTO_TRY(bound, parse_type_param_bound(inner));
-            ZELTO_TRY(end, inner.expect_end());
-            (void)end;
-            return bound;
+            ZELTO_CHECK(inner.expect_end());
+            return std::move(bound);
         }
         ZELTO_TRY(bound, parse_trait_bound(inner));
-        ZELTO_TRY(end, inner.expect_end());
-        (void)end;
+        ZELTO_CHECK(inner.expect_end());
         bound.paren = DelimSpan::of(g);
         return TypeParamBound(std::move(bound));
     }

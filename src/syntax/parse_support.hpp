@@ -7,11 +7,19 @@
 #include "syntax/parse_grammar.hpp"
 
 // Evaluates a Result; returns its error from the enclosing function, or
-// binds its value to `var`.
+// binds `var` to its value (in place: parse frames stay small, which keeps
+// deep but legal nesting within a thread's stack).
 #define ZELTO_TRY(var, expr)                                        \
     auto var##_result = (expr);                                     \
     if (!var##_result) return std::move(var##_result).error();      \
-    auto var = std::move(var##_result).value()
+    auto& var = var##_result.value()
+
+// Evaluates a Status; returns its error from the enclosing function.
+#define ZELTO_CHECK(expr)                                           \
+    do {                                                            \
+        if (auto zelto_status = (expr); !zelto_status)              \
+            return std::move(zelto_status).error();                 \
+    } while (false)
 
 namespace zelto::syntax {
 

@@ -1,11 +1,28 @@
 // Types.
+//
+// Nesting recurses through parse_type, so the branches that hold large
+// nodes are kept out of line: a frame on the recursive path then holds only
+// what that path needs, and deep (legal) nesting stays well within a
+// thread's stack.
 #include "syntax/parse_support.hpp"
 
 namespace zelto::syntax {
 
 namespace {
 
-Result<Type> parse_paren_or_tuple(ParseStream& in, bool allow_plus) {
+// A trait object written without `dyn` whose first bound is already read.
+[[gnu::noinline]] Result<Type> finish_bare_trait_object(ParseStream& in, TraitBound first, bool allow_plus) {
+    TypeTraitObject obj;
+    obj.bounds.pairs.push_back({TypeParamBound(std::move(first)), std::nullopt});
+    if (allow_plus && in.peek_punct("+")) {
+        obj.bounds.pairs.back().punct = in.parse_sym<1>("+").value();
+        ZELTO_TRY(rest, parse_bounds(in));
+        obj.bounds.pairs.insert(obj.bounds.pairs.end(), rest.pairs.begin(), rest.pairs.end());
+    }
+    return Type(std::move(obj));
+}
+
+[[gnu::noinline]] Result<Type> parse_paren_or_tuple(ParseStream& in, bool allow_plus) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
     if (inner.is_empty()) return Type(TypeTuple{DelimSpan::of(g), {}});
@@ -13,14 +30,9 @@ Result<Type> parse_paren_or_tuple(ParseStream& in, bool allow_plus) {
     if (inner.is_empty()) {
         // `(Trait) + Send` is a trait object whose first bound is parenthesised.
         auto tp = first.get_if<TypePath>();
-        if (allow_plus && in.peek_punct("+") && tp && !tp->qself) {
-            TypeTraitObject obj;
-            TraitBound bound{DelimSpan::of(g), std::nullopt, std::nullopt, std::move(tp->path)};
-            obj.bounds.pairs.push_back({TypeParamBound(std::move(bound)), in.parse_sym<1>("+").value()});
-            ZELTO_TRY(rest, parse_bounds(in));
-            obj.bounds.pairs.insert(obj.bounds.pairs.end(), rest.pairs.begin(), rest.pairs.end());
-            return Type(std::move(obj));
-        }
+        if (allow_plus && in.peek_punct("+") && tp && !tp->qself)
+            return finish_bare_trait_object(in, TraitBound{DelimSpan::of(g), std::nullopt, std::nullopt, std::move(tp->path)},
+                                            allow_plus);
         return Type(TypeParen{DelimSpan::of(g), std::move(first)});
     }
     TypeTuple tuple{DelimSpan::of(g), {}};
@@ -35,19 +47,18 @@ Result<Type> parse_paren_or_tuple(ParseStream& in, bool allow_plus) {
     return Type(std::move(tuple));
 }
 
-Result<Type> parse_slice_or_array(ParseStream& in) {
+[[gnu::noinline]] Result<Type> parse_slice_or_array(ParseStream& in) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
     ZELTO_TRY(elem, parse_type(inner));
     if (inner.is_empty()) return Type(TypeSlice{DelimSpan::of(g), std::move(elem)});
     ZELTO_TRY(semi, inner.parse_sym<1>(";"));
     ZELTO_TRY(len, parse_expr(inner));
-    ZELTO_TRY(end, inner.expect_end());
-    (void)end;
+    ZELTO_CHECK(inner.expect_end());
     return Type(TypeArray{DelimSpan::of(g), std::move(elem), semi, std::move(len)});
 }
 
-Result<Type> parse_pointer(ParseStream& in) {
+[[gnu::noinline]] Result<Type> parse_pointer(ParseStream& in) {
     TypePtr ptr;
     ptr.star = in.parse_sym<1>("*").value();
     if (auto c = in.parse_optional_keyword("const")) {
@@ -62,7 +73,7 @@ Result<Type> parse_pointer(ParseStream& in) {
     return Type(std::move(ptr));
 }
 
-Result<Type> parse_reference(ParseStream& in) {
+[[gnu::noinline]] Result<Type> parse_reference(ParseStream& in) {
     TypeReference ref;
     ref.and_token = in.parse_sym<1>("&").value();
     if (in.peek_lifetime()) ref.lifetime = in.parse_lifetime().value();
@@ -84,14 +95,14 @@ Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, std::vector<Attribute> attr
     return arg;
 }
 
-Result<Type> parse_bare_fn(ParseStream& in, std::optional<BoundLifetimes> lifetimes) {
+[[gnu::noinline]] Result<Type> parse_bare_fn(ParseStream& in, std::optional<BoundLifetimes> lifetimes) {
     TypeBareFn f;
-    f.lifetimes = std::move(lifetimes);
-    f.unsafe_token = in.parse_optional_keyword("unsafe");
+    if (lifetimes) f.lifetimes = Box<BoundLifetimes>(std::move(*lifetimes));
+    if (auto u = in.parse_optional_keyword("unsafe")) f.unsafe_token = Box<Ident>(std::move(*u));
     if (auto ext = in.parse_optional_keyword("extern")) {
         Abi abi{std::move(*ext), std::nullopt};
         if (in.peek_literal()) abi.name = *in.next()->literal();
-        f.abi = std::move(abi);
+        f.abi = Box<Abi>(std::move(abi));
     }
     ZELTO_TRY(fn_token, in.parse_keyword("fn"));
     f.fn_token = std::move(fn_token);
@@ -110,7 +121,7 @@ Result<Type> parse_bare_fn(ParseStream& in, std::optional<BoundLifetimes> lifeti
             }
             v.dots = inner.parse_sym<3>("...").value();
             v.comma = inner.parse_optional_sym<1>(",");
-            f.variadic = std::move(v);
+            f.variadic = Box<BareVariadic>(std::move(v));
             break;
         }
         ZELTO_TRY(arg, parse_bare_fn_arg(inner, std::move(attrs)));
@@ -119,8 +130,7 @@ Result<Type> parse_bare_fn(ParseStream& in, std::optional<BoundLifetimes> lifeti
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         f.inputs.pairs.back().punct = comma;
     }
-    ZELTO_TRY(end, inner.expect_end());
-    (void)end;
+    ZELTO_CHECK(inner.expect_end());
     if (in.peek_punct("->")) {
         auto arrow = in.parse_sym<2>("->").value();
         ZELTO_TRY(ret, parse_type(in, false));
@@ -129,7 +139,7 @@ Result<Type> parse_bare_fn(ParseStream& in, std::optional<BoundLifetimes> lifeti
     return Type(std::move(f));
 }
 
-Result<Type> parse_path_type(ParseStream& in, bool allow_plus) {
+[[gnu::noinline]] Result<Type> parse_path_type(ParseStream& in, bool allow_plus) {
     ZELTO_TRY(qpath, parse_qualified_path(in, PathStyle::Type));
     const auto& segs = qpath.path.segments;
     if (!qpath.qself && in.peek_punct("!") && !in.peek_punct("!=") && segs.back().arguments.is_none()) {
@@ -145,15 +155,9 @@ Result<Type> parse_path_type(ParseStream& in, bool allow_plus) {
             return Type(TypeMacro{std::move(mac)});
         }
     }
-    if (allow_plus && !qpath.qself && in.peek_punct("+")) {
-        // A trait object written without `dyn`.
-        TypeTraitObject obj;
-        TraitBound bound{std::nullopt, std::nullopt, std::nullopt, std::move(qpath.path)};
-        obj.bounds.pairs.push_back({TypeParamBound(std::move(bound)), in.parse_sym<1>("+").value()});
-        ZELTO_TRY(rest, parse_bounds(in));
-        obj.bounds.pairs.insert(obj.bounds.pairs.end(), rest.pairs.begin(), rest.pairs.end());
-        return Type(std::move(obj));
-    }
+    if (allow_plus && !qpath.qself && in.peek_punct("+"))
+        return finish_bare_trait_object(in, TraitBound{std::nullopt, std::nullopt, std::nullopt, std::move(qpath.path)},
+                                        allow_plus);
     return Type(TypePath{std::move(qpath.qself), std::move(qpath.path)});
 }
 
@@ -166,6 +170,33 @@ Result<Punctuated<TypeParamBound, Sym<1>>> parse_object_bounds(ParseStream& in, 
     return bounds;
 }
 
+// `impl A + B`, `dyn A + B`, or the bounds alone.
+[[gnu::noinline]] Result<Type> parse_object_type(ParseStream& in, bool allow_plus) {
+    std::optional<Ident> keyword;
+    if (in.peek_ident()) keyword = *in.next()->ident();
+    ZELTO_TRY(bounds, parse_object_bounds(in, allow_plus));
+    if (keyword && keyword->text == "impl") return Type(TypeImplTrait{std::move(*keyword), std::move(bounds)});
+    return Type(TypeTraitObject{std::move(keyword), std::move(bounds)});
+}
+
+// `for<'a> fn(&'a u8)` or `for<'a> Trait<'a>`.
+[[gnu::noinline]] Result<Type> parse_for_type(ParseStream& in, bool allow_plus) {
+    ZELTO_TRY(lifetimes, parse_bound_lifetimes(in));
+    if (in.peek_keyword("fn") || in.peek_keyword("unsafe") || in.peek_keyword("extern"))
+        return parse_bare_fn(in, std::move(lifetimes));
+    ZELTO_TRY(path, parse_path(in, PathStyle::Type));
+    return finish_bare_trait_object(in, TraitBound{std::nullopt, std::nullopt, std::move(lifetimes), std::move(path)},
+                                    allow_plus);
+}
+
+[[gnu::noinline]] Result<Type> parse_type_group(ParseStream& in) {
+    const Group& g = *in.next()->group();
+    ParseStream inner = in.enter(g);
+    ZELTO_TRY(elem, parse_type(inner));
+    ZELTO_CHECK(inner.expect_end());
+    return Type(TypeGroup{DelimSpan::of(g), std::move(elem)});
+}
+
 }  // namespace
 
 Result<Type> parse_type(ParseStream& in, bool allow_plus) {
@@ -174,62 +205,23 @@ Result<Type> parse_type(ParseStream& in, bool allow_plus) {
     auto t = in.peek();
     if (!t) return in.expected("type");
     if (auto g = t->group()) {
-        switch (g->delimiter) {
-            case Delimiter::Parenthesis:
-                return parse_paren_or_tuple(in, allow_plus);
-            case Delimiter::Bracket:
-                return parse_slice_or_array(in);
-            case Delimiter::None: {
-                in.next();
-                ParseStream inner = in.enter(*g);
-                ZELTO_TRY(elem, parse_type(inner));
-                ZELTO_TRY(end, inner.expect_end());
-                (void)end;
-                return Type(TypeGroup{DelimSpan::of(*g), std::move(elem)});
-            }
-            case Delimiter::Brace:
-                return in.expected("type");
-        }
+        if (g->delimiter == Delimiter::Parenthesis) return parse_paren_or_tuple(in, allow_plus);
+        if (g->delimiter == Delimiter::Bracket) return parse_slice_or_array(in);
+        if (g->delimiter == Delimiter::None) return parse_type_group(in);
+        return in.expected("type");
     }
     if (in.peek_punct("*")) return parse_pointer(in);
     if (in.peek_punct("&")) return parse_reference(in);
     if (in.peek_punct("!")) return Type(TypeNever{in.parse_sym<1>("!").value()});
     if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_type(in, allow_plus);
-    if (in.peek_punct("?") || in.peek_lifetime()) {
-        // `?Sized + Trait` or `'a + Trait`: a trait object without `dyn`.
-        ZELTO_TRY(bounds, parse_object_bounds(in, allow_plus));
-        return Type(TypeTraitObject{std::nullopt, std::move(bounds)});
-    }
+    // `?Sized + Trait` or `'a + Trait`: a trait object without `dyn`.
+    if (in.peek_punct("?") || in.peek_lifetime()) return parse_object_type(in, allow_plus);
     if (!t->ident()) return in.expected("type");
     const std::string& word = t->ident()->text;
     if (word == "_") return Type(TypeInfer{*in.next()->ident()});
-    if (word == "impl") {
-        Ident impl_token = *in.next()->ident();
-        ZELTO_TRY(bounds, parse_object_bounds(in, allow_plus));
-        return Type(TypeImplTrait{std::move(impl_token), std::move(bounds)});
-    }
-    if (word == "dyn" && !in.peek_punct("::", 1)) {
-        Ident dyn_token = *in.next()->ident();
-        ZELTO_TRY(bounds, parse_object_bounds(in, allow_plus));
-        return Type(TypeTraitObject{std::move(dyn_token), std::move(bounds)});
-    }
+    if (word == "impl" || (word == "dyn" && !in.peek_punct("::", 1))) return parse_object_type(in, allow_plus);
     if (word == "fn" || word == "unsafe" || word == "extern") return parse_bare_fn(in, std::nullopt);
-    if (word == "for") {
-        ZELTO_TRY(lifetimes, parse_bound_lifetimes(in));
-        if (in.peek_keyword("fn") || in.peek_keyword("unsafe") || in.peek_keyword("extern"))
-            return parse_bare_fn(in, std::move(lifetimes));
-        ZELTO_TRY(path, parse_path(in, PathStyle::Type));
-        TypeTraitObject obj;
-        obj.bounds.pairs.push_back(
-            {TypeParamBound(TraitBound{std::nullopt, std::nullopt, std::move(lifetimes), std::move(path)}),
-             std::nullopt});
-        if (allow_plus && in.peek_punct("+")) {
-            obj.bounds.pairs.back().punct = in.parse_sym<1>("+").value();
-            ZELTO_TRY(rest, parse_bounds(in));
-            obj.bounds.pairs.insert(obj.bounds.pairs.end(), rest.pairs.begin(), rest.pairs.end());
-        }
-        return Type(std::move(obj));
-    }
+    if (word == "for") return parse_for_type(in, allow_plus);
     return parse_path_type(in, allow_plus);
 }
 

@@ -50,11 +50,11 @@ void print_attrs(TokenStream& out, const std::vector<Attribute>& attrs) {
 }
 
 void print_bare_fn(TokenStream& out, const TypeBareFn& f) {
-    if (f.lifetimes) to_tokens(*f.lifetimes, out);
-    if (f.unsafe_token) ident(out, *f.unsafe_token);
+    if (f.lifetimes) to_tokens(**f.lifetimes, out);
+    if (f.unsafe_token) ident(out, **f.unsafe_token);
     if (f.abi) {
-        ident(out, f.abi->extern_token);
-        if (f.abi->name) out.push(*f.abi->name);
+        ident(out, (*f.abi)->extern_token);
+        if ((*f.abi)->name) out.push(*(*f.abi)->name);
     }
     ident(out, f.fn_token);
     TokenStream inner;
@@ -65,11 +65,12 @@ void print_bare_fn(TokenStream& out, const TypeBareFn& f) {
         to_tokens(*arg.ty, o);
     });
     if (f.variadic) {
-        print_attrs(inner, f.variadic->attrs);
-        if (f.variadic->name) ident(inner, *f.variadic->name);
-        sym(inner, f.variadic->colon, ":");
-        sym(inner, f.variadic->dots, "...");
-        sym(inner, f.variadic->comma, ",");
+        const BareVariadic& v = **f.variadic;
+        print_attrs(inner, v.attrs);
+        if (v.name) ident(inner, *v.name);
+        sym(inner, v.colon, ":");
+        sym(inner, v.dots, "...");
+        sym(inner, v.comma, ",");
     }
     group(out, Delimiter::Parenthesis, f.paren, std::move(inner));
     print_return(out, f.output);

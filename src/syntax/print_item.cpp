@@ -11,8 +11,11 @@ void print_attrs(TokenStream& out, const std::vector<Attribute>& attrs) {
     for (const auto& a : attrs) to_tokens(a, out);
 }
 
+// In a definition a written `where` stays, even with no predicate after it.
 void print_where(TokenStream& out, const std::optional<WhereClause>& w) {
-    if (w) to_tokens(*w, out);
+    if (!w) return;
+    ident(out, w->where_token);
+    to_tokens(w->predicates, out);
 }
 
 }  // namespace
@@ -84,10 +87,12 @@ void to_tokens(const WherePredicate& p, TokenStream& out) {
     }
 }
 
+void to_tokens(const WherePredicates& p, TokenStream& out) { list(out, p, ","); }
+
 void to_tokens(const WhereClause& w, TokenStream& out) {
     if (w.predicates.empty()) return;
     ident(out, w.where_token);
-    list(out, w.predicates, ",");
+    to_tokens(w.predicates, out);
 }
 
 void to_tokens(const Generics& g, TokenStream& out) {
