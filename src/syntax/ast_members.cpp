@@ -2,12 +2,14 @@
 // ZELTO_SYNTAX_NODE_MEMBERS).
 #include "syntax/ast.hpp"
 
-#define ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(Node)                 \
-    Node::Node() = default;                                    \
-    Node::Node(const Node&) = default;                         \
-    Node::Node(Node&&) noexcept = default;                     \
-    Node& Node::operator=(const Node& other) { return *this = Node(other); } \
-    Node& Node::operator=(Node&&) noexcept = default;          \
+// Copy assignment copies, then moves in: the variant's own copy assignment
+// would instantiate that of every alternative, for no use.
+#define ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(Node)                                 \
+    Node::Node() = default;                                                    \
+    Node::Node(const Node&) = default;                                         \
+    Node::Node(Node&&) noexcept = default;                                     \
+    Node& Node::operator=(const Node& other) { return *this = Node(other); }   \
+    Node& Node::operator=(Node&&) noexcept = default;                          \
     Node::~Node() = default;
 
 namespace zelto::syntax {
