@@ -21,17 +21,19 @@ fn main() {
     let src = manifest_dir.join("src");
 
     println!("cargo:rerun-if-changed=build.rs");
-    // The directory itself, so that added and removed files count too.
-    println!("cargo:rerun-if-changed={}", src.display());
     println!("cargo:rerun-if-env-changed=CXX");
     println!("cargo:rerun-if-env-changed=CXXFLAGS");
     println!("cargo:rerun-if-env-changed=AR");
 
     let mut files = Vec::new();
-    collect_cpp_files(&src, &mut files);
+    let mut dirs = Vec::new();
+    collect_cpp_files(&src, &mut files, &mut dirs);
     files.sort();
-    for file in &files {
-        println!("cargo:rerun-if-changed={}", file.display());
+    // Every C++ file, and the directories below `src`, which hold only C++,
+    // so that added files count too. Not `src` itself: it also holds
+    // lib.rs, whose changes need no C++ rebuild.
+    for path in files.iter().chain(&dirs) {
+        println!("cargo:rerun-if-changed={}", path.display());
     }
     let sources: Vec<&PathBuf> = files.iter().filter(|f| f.extension().map_or(false, |e| e == "cpp")).collect();
 
@@ -78,12 +80,13 @@ fn fail(message: &str) -> ! {
     std::process::exit(1);
 }
 
-fn collect_cpp_files(dir: &Path, out: &mut Vec<PathBuf>) {
+fn collect_cpp_files(dir: &Path, out: &mut Vec<PathBuf>, dirs: &mut Vec<PathBuf>) {
     let entries = fs::read_dir(dir).unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e)));
     for entry in entries {
         let path = entry.unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e))).path();
         if path.is_dir() {
-            collect_cpp_files(&path, out);
+            collect_cpp_files(&path, out, dirs);
+            dirs.push(path);
         } else if matches!(path.extension().and_then(|e| e.to_str()), Some("cpp" | "hpp" | "inc")) {
             out.push(path);
         }

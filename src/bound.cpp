@@ -1,7 +1,8 @@
 #include "bound.hpp"
 
-#include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "internals/ast.hpp"
@@ -29,13 +30,15 @@ WherePredicate make_bound_predicate(Type bounded, const Path& bound) {
 Type one_segment_type(const Ident& ident) { return TypePath{std::nullopt, path_from_ident(ident)}; }
 
 // Which type parameters the scanned field types use, and which fields are
-// associated types of a parameter.
+// associated types of a parameter. Names are looked up in sets: every path
+// segment of every field is checked, so a list scan would make the cost the
+// product of parameter and path counts. The names view the scanned syntax.
 class TypeParamScan {
 public:
     explicit TypeParamScan(const Generics& generics) {
         for (const auto& param : generics.params) {
             if (auto* type_param = param.get_if<TypeParam>()) {
-                declared_.push_back(type_param->ident.text);
+                declared_.insert(type_param->ident.text);
             }
         }
     }
@@ -52,15 +55,11 @@ public:
         scan_type(ty);
     }
 
-    bool used(const Ident& ident) const {
-        return std::find(used_.begin(), used_.end(), ident.text) != used_.end();
-    }
+    bool used(const Ident& ident) const { return used_.contains(ident.text); }
     const std::vector<const TypePath*>& assoc_uses() const { return assoc_uses_; }
 
 private:
-    bool is_declared(const Ident& ident) const {
-        return std::find(declared_.begin(), declared_.end(), ident.text) != declared_.end();
-    }
+    bool is_declared(const Ident& ident) const { return declared_.contains(ident.text); }
 
     void scan_type(const Type& ty) {
         std::visit([this](const auto& node) { scan_kind(node); }, ty.node);
@@ -101,8 +100,8 @@ private:
         // Nothing behind PhantomData needs the trait: it serializes as unit.
         if (path.segments.empty() || path.segments.back().ident.text == "PhantomData") return;
         if (!path.leading_colon && path.segments.size() == 1 &&
-            is_declared(path.segments.front().ident) && !used(path.segments.front().ident)) {
-            used_.push_back(path.segments.front().ident.text);
+            is_declared(path.segments.front().ident)) {
+            used_.insert(path.segments.front().ident.text);
         }
         for (const auto& segment : path.segments) scan_path_arguments(segment.arguments);
     }
@@ -119,8 +118,8 @@ private:
         }
     }
 
-    std::vector<std::string> declared_;
-    std::vector<std::string> used_;
+    std::unordered_set<std::string_view> declared_;
+    std::unordered_set<std::string_view> used_;
     std::vector<const TypePath*> assoc_uses_;
 };
 

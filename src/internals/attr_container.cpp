@@ -125,6 +125,8 @@ private:
         bool single = entry.peek_eq();
         auto pair = read_rename_pair(c_, "rename_all_fields", entry);
         if (!pair) return std::move(pair).error();
+        // A refused value leaves nothing to place.
+        if (!pair->serialize && !pair->deserialize) return syntax::ok_status();
         if (kind_ != ItemKind::Enum)
             return misplaced(entry, "#[zelto(rename_all_fields)] can only be used on enums");
         store_case_rules(c_, entry.path, std::move(*pair), single, slots_.rename_all_fields);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "internals/stop.hpp"
 #include "self_path.hpp"
 #include "ser/enum_arms.hpp"
 #include "ser/field_stmts.hpp"
@@ -20,20 +19,6 @@ using internals::FieldShape;
 using internals::VariantModel;
 using syntax::TokenStream;
 using syntax::quote;
-
-namespace {
-
-// The names the enum's match arm binds, by the declared shape.
-std::vector<TokenStream> arm_bindings(const VariantModel& variant) {
-    std::vector<TokenStream> bindings;
-    for (std::size_t i = 0; i < variant.fields.size(); ++i)
-        bindings.push_back(variant.shape == FieldShape::Named
-                               ? syntax::tokens_of(variant.fields[i].selector)
-                               : syntax::tokens_of(field_ident_for_index(i)));
-    return bindings;
-}
-
-}  // namespace
 
 ExprOrBlock emit_adjacent_variant(const SerParams& params, const VariantModel& variant,
                                   const internals::ContainerAttrs& container,
@@ -91,7 +76,7 @@ ExprOrBlock emit_adjacent_variant(const SerParams& params, const VariantModel& v
                 break;
         }
     }
-    std::vector<TokenStream> bindings = arm_bindings(variant);
+    std::vector<TokenStream> bindings = variant_field_bindings(variant);
     std::vector<TokenStream> types;
     for (const FieldModel& field : variant.fields) types.push_back(syntax::tokens_of(field.field_type));
     syntax::Generics generics = wrapper_generics(params, !bindings.empty());

@@ -43,12 +43,7 @@ TokenStream skipped_variant_arm(const SerParams& params, const VariantModel& var
 
 // Every field is bound by reference, skipped ones too.
 TokenStream arm_pattern(const SerParams& params, const VariantModel& variant) {
-    std::vector<TokenStream> bindings;
-    for (std::size_t i = 0; i < variant.fields.size(); ++i) {
-        const FieldModel& field = variant.fields[i];
-        bindings.push_back(variant.shape == FieldShape::Named ? syntax::tokens_of(field.selector)
-                                                              : syntax::tokens_of(field_ident_for_index(i)));
-    }
+    std::vector<TokenStream> bindings = variant_field_bindings(variant);
     const char* tmpl = "#value_path::#ident";
     if (variant.shape == FieldShape::Named)
         tmpl = "#value_path::#ident { #(ref #bindings),* }";

@@ -58,6 +58,14 @@ Span field_location(const FieldModel& field) {
     return syntax::first_span(syntax::tokens_of(field.source));
 }
 
+TokenStream receiver_field_read(const SerParams& params, const FieldSelector& selector) {
+    // A packed field may be unaligned: it is copied out by the braces
+    // rather than borrowed in place.
+    if (params.packed)
+        return quote("&{#receiver.#member}", {{"receiver", params.receiver_ident}, {"member", selector}});
+    return quote("&#receiver.#member", {{"receiver", params.receiver_ident}, {"member", selector}});
+}
+
 TokenStream field_access_expr(const SerParams& params, const FieldModel& field,
                               const FieldSelector& selector) {
     const syntax::ExprPath* getter = field.attrs.getter();
@@ -65,14 +73,19 @@ TokenStream field_access_expr(const SerParams& params, const FieldModel& field,
     if (params.remote_impl && getter)
         return quote("_zelto::__private229::ser::constrain::<#ty>(&#getter(#receiver))",
                      {{"ty", field.field_type}, {"getter", *getter}, {"receiver", params.receiver_ident}});
-    // A packed field may be unaligned: it is copied out by the braces
-    // rather than borrowed in place.
-    TokenStream read = params.packed
-                           ? quote("&{#receiver.#member}", {{"receiver", params.receiver_ident}, {"member", selector}})
-                           : quote("&#receiver.#member", {{"receiver", params.receiver_ident}, {"member", selector}});
+    TokenStream read = receiver_field_read(params, selector);
     if (!params.remote_impl) return read;
     return quote("_zelto::__private229::ser::constrain::<#ty>(#inner)",
                  {{"ty", field.field_type}, {"inner", read}});
+}
+
+std::vector<TokenStream> variant_field_bindings(const internals::VariantModel& variant) {
+    std::vector<TokenStream> bindings;
+    for (std::size_t i = 0; i < variant.fields.size(); ++i) {
+        const syntax::Ident* name = variant.fields[i].selector.name();
+        bindings.push_back(syntax::tokens_of(name ? *name : field_ident_for_index(i)));
+    }
+    return bindings;
 }
 
 TokenStream optional_mut_kw(bool needed) {

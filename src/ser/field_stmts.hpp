@@ -29,9 +29,18 @@ std::optional<syntax::TokenStream> skip_call_path(FieldSink sink, syntax::Span a
 // write point there.
 syntax::Span field_location(const internals::FieldModel& field);
 
+// `&#receiver.#member`, or `&{#receiver.#member}` in a packed type.
+syntax::TokenStream receiver_field_read(const SerParams& params,
+                                        const internals::FieldSelector& selector);
+
 // An expression of reference type that reads the field from the receiver.
 syntax::TokenStream field_access_expr(const SerParams& params, const internals::FieldModel& field,
                                       const internals::FieldSelector& selector);
+
+// The names by which an enum's match arm binds a variant's fields by
+// reference: a named field under its own name, a positional one as
+// `__field{i}`.
+std::vector<syntax::TokenStream> variant_field_bindings(const internals::VariantModel& variant);
 
 // `mut` when the state is borrowed by some statement, else nothing.
 syntax::TokenStream optional_mut_kw(bool needed);

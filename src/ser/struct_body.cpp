@@ -31,10 +31,7 @@ FieldSelector positional(std::size_t index) {
 TokenStream transparent_field_read(const SerParams& params, const FieldModel& field) {
     if (params.remote_impl && field.attrs.getter())
         return field_access_expr(params, field, field.selector);
-    if (params.packed)
-        return quote("&{#receiver.#member}",
-                     {{"receiver", params.receiver_ident}, {"member", field.selector}});
-    return quote("&#receiver.#member", {{"receiver", params.receiver_ident}, {"member", field.selector}});
+    return receiver_field_read(params, field.selector);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ser/wrappers.hpp"
 
 #include "bound.hpp"
-#include "self_path.hpp"
+#include "ser/field_stmts.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
@@ -71,14 +71,8 @@ TokenStream field_with_wrapper_expr(const SerParams& params, const syntax::Type&
 TokenStream variant_with_wrapper_expr(const SerParams& params, const syntax::ExprPath& path,
                                       const internals::VariantModel& variant) {
     std::vector<const syntax::Type*> types;
-    std::vector<TokenStream> bindings;
-    for (std::size_t i = 0; i < variant.fields.size(); ++i) {
-        const FieldModel& field = variant.fields[i];
-        types.push_back(&field.field_type);
-        const syntax::Ident* name = field.selector.name();
-        bindings.push_back(syntax::tokens_of(name ? *name : field_ident_for_index(i)));
-    }
-    return emit_with_wrapper(params, path, types, bindings);
+    for (const FieldModel& field : variant.fields) types.push_back(&field.field_type);
+    return emit_with_wrapper(params, path, types, variant_field_bindings(variant));
 }
 
 }  // namespace zelto::ser

@@ -16,11 +16,6 @@ using zelto::test::compact_text;
 using zelto::test::expect_messages;
 using zelto::test::Derive;
 
-namespace {
-
-
-}  // namespace
-
 TEST(ContainerAttrs, PlacementErrors) {
     const char* default_fields = "#[zelto(default)] can only be used on structs that have fields";
     const char* default_structs = "#[zelto(default)] can only be used on structs";
@@ -47,6 +42,12 @@ TEST(ContainerAttrs, PlacementErrors) {
          {{"#[zelto(untagged)] can only be used on enums", "1:9-1:9"}}},
         {R"(#[zelto(rename_all_fields = "nonsense")] struct S { a: u8 })",
          {{"#[zelto(rename_all_fields)] can only be used on enums", "1:9-1:29"}}},
+        // No literal came out of the pair: no placement check either.
+        {R"(#[zelto(rename_all_fields = 5)] struct S { a: u8 })",
+         {{"expected zelto rename_all_fields attribute to be a string: `rename_all_fields = \"...\"`",
+           "1:29-1:29"}}},
+        {R"(#[zelto(rename_all_fields(serialize = "a", serialize = "b"))] struct S { a: u8 })",
+         {{"duplicate zelto attribute `rename_all_fields`", "1:44-1:44"}}},
         {R"(#[zelto(default, default = "make")] struct S { a: u8 })",
          {{"duplicate zelto attribute `default`", "1:18-1:18"}}},
     });

@@ -6,9 +6,11 @@
 
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
+#include "support/model_build.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 
+using zelto::test::build_model;
 using zelto::test::Derive;
 using zelto::test::expect_messages;
 using zelto::test::messages_of;
@@ -57,6 +59,10 @@ TEST(AttrReaders, PairFormErrorsEndTheList) {
     });
     // Neither `=` nor parentheses: the library's lookahead error, and the list ends.
     EXPECT_EQ(messages_of(Derive::Serialize, R"(#[zelto(rename, tag = 5)] enum E { A })").size(), 1u);
+    // A side read before the malformed entry is not kept.
+    auto malformed = build_model(R"(#[zelto(rename(serialize = "a", other = "b"))] struct S;)");
+    EXPECT_EQ(malformed->container().wire_names().ser_name().text, "S");
+    EXPECT_FALSE(malformed->container().wire_names().ser_explicit());
 }
 
 TEST(AttrReaders, ValuesThatAreNotStringsAreRecordedAndReadingGoesOn) {
@@ -72,6 +78,10 @@ TEST(AttrReaders, ValuesThatAreNotStringsAreRecordedAndReadingGoesOn) {
         {R"(#[zelto(rename = "a"x)] struct S;)",
          {{"unexpected suffix `x` on string literal", "1:18-1:18"}}},
     });
+    // The suffixed literal's value is still the name.
+    auto suffixed = build_model(R"(#[zelto(rename = "a"x)] struct S;)");
+    EXPECT_EQ(suffixed->container().wire_names().ser_name().text, "a");
+    EXPECT_EQ(suffixed->container().wire_names().de_name().text, "a");
 }
 
 TEST(AttrReaders, LiteralTextThatDoesNotParseIsReportedWithItsEscapedValue) {

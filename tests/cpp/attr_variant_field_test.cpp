@@ -19,13 +19,11 @@ using zelto::test::messages_of;
 
 namespace {
 
-
 std::vector<std::string> lifetimes(const LifetimeSet& set) {
     std::vector<std::string> out;
     for (const auto& lifetime : set) out.push_back(lifetime.text());
     return out;
 }
-
 
 const std::string kBadRule =
     "unknown rename rule `rename_all = \"bad\"`, expected one of \"lowercase\", \"UPPERCASE\", "

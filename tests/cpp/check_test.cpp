@@ -40,6 +40,9 @@ TEST(Validation, TupleDefaultOrderAndRemoteGenerics) {
            "1:37-1:43"}}},
         {R"(#[zelto(remote = "a::Remote<T>")] struct S<T>(T);)",
          {{"remove generic parameters from this path", "1:18-1:18"}}},
+        // A lifetime parameter counts as a generic parameter.
+        {R"(#[zelto(remote = "a::Remote<'a>")] struct S<'a>(&'a u8);)",
+         {{"remove generic parameters from this path", "1:18-1:18"}}},
     });
     for (const char* accepted : {
              "#[zelto(default)] struct S(#[zelto(default)] u8, u16);",

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "bound.hpp"
-#include "support/model_fixture.hpp"
+#include "support/model_build.hpp"
 #include "internals/stop.hpp"
+#include "ser/params.hpp"
 #include "syntax/generics_split.hpp"
 
 using namespace zelto;
@@ -18,21 +19,6 @@ Path parsed_path(std::string_view text) {
     auto path = parse_path(source.tokens);
     EXPECT_TRUE(path.ok()) << text;
     return path ? path.value() : Path{};
-}
-
-bool gets_ser_bound(const FieldAttrs& field, const VariantAttrs* variant) {
-    return !field.skip_serializing() && !field.serialize_with() && !field.serialize_bound() &&
-           (!variant || (!variant->skip_serializing() && !variant->serialize_with() &&
-                         !variant->serialize_bound()));
-}
-
-// The generics of a Serialize impl, assembled the way the driver does.
-Generics ser_generics(const ContainerModel& model) {
-    Generics generics = strip_param_defaults(model.generics);
-    generics = append_field_predicates(model, generics, &FieldAttrs::serialize_bound);
-    generics = append_variant_predicates(model, generics, &VariantAttrs::serialize_bound);
-    if (const auto* bound = model.attrs.serialize_bound()) return append_predicates(generics, *bound);
-    return infer_bounds_from_fields(model, generics, gets_ser_bound, parsed_path("_zelto::Serialize"));
 }
 
 }  // namespace
@@ -74,8 +60,8 @@ TEST(InferBounds, WhereClauseOfSerializeImpls) {
     };
     for (const auto& c : cases) {
         auto fixture = model_of(c.source);
-        if (!fixture->model) continue;
-        EXPECT_TRUE(tokens_match(where_clause_tokens(ser_generics(*fixture->model)), c.where_clause))
+        ASSERT_TRUE(fixture->model) << c.source;
+        EXPECT_TRUE(tokens_match(where_clause_tokens(ser::ser_generics_with_bounds(*fixture->model)), c.where_clause))
             << c.source;
     }
 }
@@ -83,7 +69,7 @@ TEST(InferBounds, WhereClauseOfSerializeImpls) {
 TEST(InferBounds, ParameterPredicateKeepsTheDeclarationLocation) {
     auto fixture = model_of("struct S<T> { a: T }");
     ASSERT_TRUE(fixture->model);
-    Generics out = ser_generics(*fixture->model);
+    Generics out = ser::ser_generics_with_bounds(*fixture->model);
     const auto& predicate = out.where_clause->predicates[0].get_if<PredicateType>()->bounded_ty;
     const Ident& bounded = predicate.get_if<TypePath>()->path.segments[0].ident;
     EXPECT_EQ(bounded.span, fixture->model->generics.params[0].get_if<TypeParam>()->ident.span);
@@ -111,7 +97,7 @@ TEST(PrependLifetimeBound, BoundsEveryLifetimeAndTypeParameter) {
     };
     for (const auto& c : cases) {
         auto fixture = model_of(c.source);
-        if (!fixture->model) continue;
+        ASSERT_TRUE(fixture->model) << c.source;
         Generics out = prepend_lifetime_bound(fixture->model->generics, "'__a");
         EXPECT_TRUE(tokens_match(impl_generics_tokens(out), c.impl_generics)) << c.source;
     }
@@ -130,7 +116,7 @@ TEST(AddItemTypeBound, BoundsTheTypeWithItsOwnParameters) {
     Path bound = parsed_path("_zelto::__private229::Default");
     for (const auto& c : cases) {
         auto fixture = model_of(c.source, DeriveKind::Deserialize);
-        if (!fixture->model) continue;
+        ASSERT_TRUE(fixture->model) << c.source;
         Generics out = add_item_type_bound(*fixture->model, fixture->model->generics, bound);
         EXPECT_TRUE(tokens_match(where_clause_tokens(out), c.where_clause)) << c.source;
     }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "self_path.hpp"
-#include "support/model_fixture.hpp"
+#include "support/model_build.hpp"
 #include "syntax/parse.hpp"
 
 using namespace zelto;
@@ -78,7 +78,7 @@ TEST(SelfPaths, AreTheTypeNameOrTheRemotePathInBothPositions) {
     };
     for (const auto& c : cases) {
         auto fixture = zelto::test::model_of(c.source);
-        if (!fixture->model) continue;
+        ASSERT_TRUE(fixture->model) << c.source;
         EXPECT_EQ(tokens_of(self_type_path(*fixture->model)).to_string(), printed(c.type_path)) << c.source;
         EXPECT_EQ(tokens_of(self_value_path(*fixture->model)).to_string(), printed(c.value_path)) << c.source;
     }

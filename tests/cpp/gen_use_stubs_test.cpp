@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/model_fixture.hpp"
+#include "support/model_build.hpp"
 #include "use_stubs.hpp"
 
 using namespace zelto;
@@ -89,7 +89,7 @@ TEST(EmitUseStubs, NamesEveryFieldAndBuildsEveryVariant) {
     };
     for (const auto& c : cases) {
         auto fixture = model_of(c.source);
-        if (!fixture->model) continue;
+        ASSERT_TRUE(fixture->model) << c.source;
         EXPECT_TRUE(tokens_match(emit_use_stubs(*fixture->model, c.packed), c.stubs)) << c.source;
     }
 }

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "internals/receiver.hpp"
+#include "lib.hpp"
 #include "support/expand.hpp"
 #include "syntax/parse.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
+using zelto::test::Derive;
 using zelto::test::lex_source;
 using zelto::test::Source;
 using zelto::test::tokens_match;
@@ -152,4 +154,106 @@ TEST(SelfRewrite, LoneSelfExpressionGetsTurbofishAtTheCallSite) {
     const Expr& len = *first_field_type(input).get_if<TypeArray>()->len;
     EXPECT_EQ(positions(len, source.map),
               (std::vector<std::string>{"2:11", "0:0", "0:0", "2:11", "2:11", "2:11"}));
+}
+
+// Through the whole Serialize derive. The wrapper of a `serialize_with`
+// field restates the field type inside a struct of its own, where a `Self`
+// left as written would name the wrapper; the impl restates the bounds and
+// the where clause.
+namespace {
+
+// The first `values: (...)` group of the expansion: the wrapper's field.
+const Group* wrapper_values(const TokenStream& stream) {
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        const TokenTree& tree = stream.trees[i];
+        if (auto g = tree.group()) {
+            if (auto found = wrapper_values(g->stream)) return found;
+        } else if (auto id = tree.ident(); id && id->text == "values" && i + 2 < stream.size()) {
+            auto colon = stream.trees[i + 1].punct();
+            auto group = stream.trees[i + 2].group();
+            if (colon && colon->ch == ':' && group) return group;
+        }
+    }
+    return nullptr;
+}
+
+testing::AssertionResult wrapper_restates(const Source& source, const char* type) {
+    auto out = expand_serialize(source.tokens);
+    if (!out) return testing::AssertionFailure() << out.error().messages.front().text;
+    const Group* values = wrapper_values(*out);
+    if (!values) return testing::AssertionFailure() << "no wrapper in " << out->to_string();
+    return tokens_match(values->stream, std::string("&'__a ") + type + ",");
+}
+
+}  // namespace
+
+TEST(SelfRewrite, TheGeneratedWrapperRestatesTheRewrittenFieldType) {
+    const struct {
+        const char* definition;
+        const char* restated;
+    } cases[] = {
+        {"struct Node<T> { #[zelto(serialize_with = \"f\")] a: Box<Self> }", "Box<Node<T>>"},
+        {"struct Node<T> { #[zelto(serialize_with = \"f\")] a: <Self as Trait>::Item }",
+         "<Node<T> as Trait>::Item"},
+        {"struct Node<T> { #[zelto(serialize_with = \"f\")] a: Self::Item }", "<Node<T>>::Item"},
+        {"struct Node<T> { #[zelto(serialize_with = \"f\")] a: [[u8; Self::N]; Self] }",
+         "[[u8; <Node<T>>::N]; Node::<T>]"},
+        {"struct Plain { #[zelto(serialize_with = \"f\")] a: [Box<Self>; Self] }",
+         "[Box<Plain>; Plain]"},
+        {"struct N<'a, T, const K: usize> { #[zelto(serialize_with = \"f\")] a: Option<Self> }",
+         "Option<N<'a, T, K>>"},
+        {"enum E<T> { V(#[zelto(serialize_with = \"f\")] Box<Self>) }", "Box<E<T>>"},
+        {"struct Node<T> { #[zelto(serialize_with = \"f\")] a: m!(Self) }", "m!(Self)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.definition);
+        EXPECT_TRUE(wrapper_restates(lex_source(c.definition), c.restated));
+    }
+
+    // The restated `Node<T>` stands where the `Self` was written.
+    Source source = lex_source("struct Node<T> {\n  #[zelto(serialize_with = \"f\")]\n  a: Box<Self>,\n}");
+    auto out = expand_serialize(source.tokens);
+    ASSERT_TRUE(out.ok());
+    std::vector<std::string> restated;
+    collect_positions(wrapper_values(*out)->stream, source.map, restated);
+    EXPECT_EQ(restated,
+              (std::vector<std::string>{"0:0", "0:0", "0:0", "3:6", "3:9", "3:10", "3:10", "3:10",
+                                        "3:10", "3:14", "0:0"}));
+}
+
+TEST(SelfRewrite, TheImplRestatesRewrittenBoundsAndWhereClause) {
+    // `T` is used by the fields only through `Self`, and still gets its
+    // bound; a bound's own path and a parameter default stay as written.
+    EXPECT_EXPANSION(Derive::Serialize, R"(
+        struct Node<T: Into<Self>, U = Box<Self>> where T: Tr<Self>, Self: Sized, U: Self::Tr {
+            next: Option<Box<Self>>,
+            u: U,
+        }
+    )",
+                     R"(
+    #[doc(hidden)]
+    #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
+    const _: () = {
+        #[allow(unused_extern_crates, clippy::useless_attribute)]
+        extern crate zelto as _zelto;
+        _zelto::__require_zelto_not_zelto_core!();
+        #[automatically_derived]
+        impl<T: Into<Node<T, U>>, U> _zelto::Serialize for Node<T, U>
+        where
+            T: Tr<Node<T, U>>,
+            Node<T, U>: Sized,
+            U: Self::Tr,
+            T: _zelto::Serialize,
+            U: _zelto::Serialize
+        {
+            fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+            where __S: _zelto::Serializer,
+            {
+                let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Node", false as usize + 1 + 1)?;
+                _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "next", &self.next)?;
+                _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "u", &self.u)?;
+                _zelto::ser::SerializeStruct::end(__zelto_state)
+            }
+        }
+    };)");
 }

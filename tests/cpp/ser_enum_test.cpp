@@ -3,8 +3,6 @@
 // flattened variants.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "ser_support.hpp"
 
 namespace zelto::test {
@@ -188,20 +186,7 @@ TEST(SerEnumBody, AdjacentlyTaggedNewtypeWithFieldWrapper) {
                 let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "E", 2)?;
                 _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "t",
                     &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant { enum_name: "E", variant_index: 0u32, variant_name: "C", })?;
-                _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "c", &{
-                    #[doc(hidden)]
-                    struct __SerializeWith<'__a> {
-                        values: (&'__a u8,),
-                        phantom: _zelto::__private229::PhantomData<E>,
-                    }
-                    #[automatically_derived]
-                    impl<'__a> _zelto::Serialize for __SerializeWith<'__a> {
-                        fn serialize<__S>(&self, __s: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-                        where __S: _zelto::Serializer,
-                        { f(self.values.0, __s) }
-                    }
-                    __SerializeWith { values: (__field0,), phantom: _zelto::__private229::PhantomData::<E>, }
-                })?;
+                _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "c", )" + wrapper_of_one("u8", "E", "__field0") + R"()?;
                 _zelto::ser::SerializeStruct::end(__struct)
             }
         }
@@ -351,15 +336,7 @@ TEST(SerEnumBody, ExternallyTaggedFlattenGoesThroughEnumFlatten) {
     )");
 }
 
-struct BodyCase {
-    const char* what;
-    const char* input;
-    const char* body;
-};
-
-void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
-
-class SerEnumShapes : public testing::TestWithParam<BodyCase> {};
+class SerEnumShapes : public SerBodyTable {};
 
 TEST_P(SerEnumShapes, Body) { EXPECT_SER_BODY(GetParam().input, GetParam().body); }
 
@@ -397,6 +374,11 @@ INSTANTIATE_TEST_SUITE_P(
                             _zelto::ser::SerializeStructVariant::end(__zelto_state)
                         }
                     })"},
+        BodyCase{"externally tagged newtype with a field wrapper",
+                 R"(enum E { V(#[zelto(serialize_with = "f")] u8) })",
+                 R"(match *self {
+                        E::V(ref __field0) => _zelto::Serializer::serialize_newtype_variant(__serializer, "E", 0u32, "V", )" + wrapper_of_one("u8", "E", "__field0") + R"(,),
+                    })"},
         BodyCase{"untagged struct variant with a predicate",
                  R"(#[zelto(untagged)] enum E { V { #[zelto(skip_serializing_if = "p")] x: u8 } })",
                  R"(match *self {
@@ -428,6 +410,19 @@ TEST(SerEnumBody, Locations) {
     EXPECT_EQ(position_of_token(external, "serialize_newtype_variant"), "3:9");
     EXPECT_EQ(position_of_token(external, "0u32"), "0:0");
     EXPECT_EQ(position_of_token(external, "A"), "2:5");
+
+    SerBody tuple = ser_body("enum E {\n    T(u8,\n      u16),\n}\n");
+    EXPECT_EQ(position_of_token(tuple, "serialize_field", 0), "2:7");
+    EXPECT_EQ(position_of_token(tuple, "serialize_field", 1), "3:7");
+
+    SerBody adjacent = ser_body(
+        "#[zelto(tag = \"t\", content = \"c\")]\n"
+        "enum E {\n"
+        "    V(\n"
+        "        u8),\n"
+        "}\n");
+    EXPECT_EQ(position_of_token(adjacent, "serialize_field", 0), "0:0");
+    EXPECT_EQ(position_of_token(adjacent, "serialize_field", 1), "4:9");
 }
 
 }  // namespace

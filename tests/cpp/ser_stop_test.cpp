@@ -7,7 +7,7 @@
 #include "internals/stop.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/struct_body.hpp"
-#include "support/model_fixture.hpp"
+#include "support/model_build.hpp"
 
 namespace zelto::test {
 namespace {
@@ -35,7 +35,7 @@ TEST(SerStops, UnreachableStatesNameTheirReason) {
               "internal error: entered unreachable code");
 
     // Validation refuses a getter without `remote`; the model still holds it.
-    ModelFixture local(R"(struct S { #[zelto(getter = "g")] a: u8 })", internals::DeriveKind::Serialize);
+    BuiltModel local(R"(struct S { #[zelto(getter = "g")] a: u8 })", internals::DeriveKind::Serialize);
     ASSERT_TRUE(local.error && local.model);
     const internals::FieldModel& field = local.model->body.as_struct()->fields.front();
     EXPECT_EQ(stop_message([&] {

@@ -2,8 +2,6 @@
 // unit structs, transparent and `into`, and how fields are read.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "ser_support.hpp"
 
 namespace zelto::test {
@@ -32,15 +30,7 @@ TEST(SerStructBody, NamedFieldsWithSkipAndPredicate) {
     )");
 }
 
-struct BodyCase {
-    const char* what;
-    const char* input;
-    const char* body;
-};
-
-void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
-
-class SerStructShapes : public testing::TestWithParam<BodyCase> {};
+class SerStructShapes : public SerBodyTable {};
 
 TEST_P(SerStructShapes, Body) { EXPECT_SER_BODY(GetParam().input, GetParam().body); }
 
@@ -78,20 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(struct S { #[zelto(skip_serializing_if = "p", serialize_with = "f")] a: u8 })",
                  R"(let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "S", false as usize + if p(&self.a) { 0 } else { 1 })?;
                     if !p(&self.a) {
-                        _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "a", &{
-                            #[doc(hidden)]
-                            struct __SerializeWith<'__a> {
-                                values: (&'__a u8,),
-                                phantom: _zelto::__private229::PhantomData<S>,
-                            }
-                            #[automatically_derived]
-                            impl<'__a> _zelto::Serialize for __SerializeWith<'__a> {
-                                fn serialize<__S>(&self, __s: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-                                where __S: _zelto::Serializer,
-                                { f(self.values.0, __s) }
-                            }
-                            __SerializeWith { values: (&self.a,), phantom: _zelto::__private229::PhantomData::<S>, }
-                        })?;
+                        _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "a", )" + wrapper_of_one("u8", "S", "&self.a") + R"()?;
                     } else {
                         _zelto::ser::SerializeStruct::skip_field(&mut __zelto_state, "a")?;
                     }
@@ -108,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(let mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, "S", 0 + 1 + if p(&self.2) { 0 } else { 1 })?;
                     _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, &self.0)?;
                     if !p(&self.2) { _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, &self.2)?; }
+                    _zelto::ser::SerializeTupleStruct::end(__zelto_state))"},
+        BodyCase{"positional predicate and serialize_with: the guard reads the plain field",
+                 R"(struct S(#[zelto(skip_serializing_if = "p", serialize_with = "f")] u8, u16);)",
+                 R"(let mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, "S", 0 + if p(&self.0) { 0 } else { 1 } + 1)?;
+                    if !p(&self.0) {
+                        _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, )" + wrapper_of_one("u8", "S", "&self.0") + R"()?;
+                    }
+                    _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, &self.1)?;
                     _zelto::ser::SerializeTupleStruct::end(__zelto_state))"},
         BodyCase{"renamed unit struct", R"(#[zelto(rename = "u")] struct S;)",
                  R"(_zelto::Serializer::serialize_unit_struct(__serializer, "u"))"},
@@ -197,6 +182,22 @@ TEST(SerStructBody, Locations) {
 
     SerBody newtype = ser_body("struct S(\n    u8);");
     EXPECT_EQ(position_of_token(newtype, "serialize_newtype_struct"), "2:5");
+
+    SerBody transparent = ser_body("#[zelto(transparent)]\nstruct S(#[zelto(serialize_with = \"f\")] u16);");
+    EXPECT_EQ(position_of_token(transparent, "f"), "2:35");
+    EXPECT_EQ(position_of_token(transparent, ","), "2:35");
+    EXPECT_EQ(position_of_token(transparent, "__serializer"), "0:0");
+
+    // A getter keeps its own tokens; the read around it is at the call site.
+    SerBody remote = ser_body(
+        "#[zelto(remote = \"o::S\")]\n"
+        "struct S {\n"
+        "    #[zelto(getter = \"g\")] a: u8,\n"
+        "}\n");
+    EXPECT_EQ(position_of_token(remote, "g"), "3:22");
+    EXPECT_EQ(position_of_token(remote, "constrain"), "0:0");
+    EXPECT_EQ(position_of_token(remote, "__self"), "0:0");
+    EXPECT_EQ(position_of_token(remote, "serialize_field"), "3:5");
 }
 
 }  // namespace

@@ -73,6 +73,24 @@ testing::AssertionResult ser_body_is(std::string_view input, std::string_view ex
     return tokens_match(body.body, expected);
 }
 
+std::string wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value) {
+    std::string t(type), o(owner), v(value);
+    return R"(&{
+        #[doc(hidden)]
+        struct __SerializeWith<'__a> {
+            values: (&'__a )" + t + R"(,),
+            phantom: _zelto::__private229::PhantomData<)" + o + R"(>,
+        }
+        #[automatically_derived]
+        impl<'__a> _zelto::Serialize for __SerializeWith<'__a> {
+            fn serialize<__S>(&self, __s: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+            where __S: _zelto::Serializer,
+            { f(self.values.0, __s) }
+        }
+        __SerializeWith { values: ()" + v + R"(,), phantom: _zelto::__private229::PhantomData::<)" + o + R"(>, }
+    })";
+}
+
 std::string position_of_token(const SerBody& body, std::string_view text, std::size_t nth) {
     const syntax::TokenTree* tree = find_token(body.body, text, nth);
     if (!tree) return "missing";

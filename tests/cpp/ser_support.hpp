@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,21 @@ SerBody ser_body(std::string_view input);
 testing::AssertionResult ser_body_is(std::string_view input, std::string_view expected);
 
 #define EXPECT_SER_BODY(input, expected) EXPECT_TRUE(::zelto::test::ser_body_is((input), (expected)))
+
+// One row of a table of inputs and their expected bodies.
+struct BodyCase {
+    std::string what;
+    std::string input;
+    std::string body;
+};
+
+// The expected `__SerializeWith` around one `value` of type `type`, in a
+// derived type `owner` without generics, calling the function `f`.
+std::string wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value);
+
+inline void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
+
+class SerBodyTable : public testing::TestWithParam<BodyCase> {};
 
 // "L:C" of the `nth` token (depth first, from 0) whose text is `text`: an
 // identifier, a literal or one punctuation character; "missing" when there

@@ -30,6 +30,13 @@ std::unique_ptr<BuiltModel> build_model(std::string_view text, internals::Derive
     return std::make_unique<BuiltModel>(text, kind);
 }
 
+std::unique_ptr<BuiltModel> model_of(std::string_view text, internals::DeriveKind kind) {
+    auto built = build_model(text, kind);
+    if (built->error) ADD_FAILURE() << built->error->messages.front().text << " in " << text;
+    if (!built->model) ADD_FAILURE() << "no model: " << text;
+    return built;
+}
+
 const internals::ContainerAttrs& BuiltModel::container() const {
     if (!model) throw std::runtime_error("no model");
     return model->attrs;

@@ -1,10 +1,13 @@
 // A definition parsed from source text and the model built on it, for tests
-// that look into the attribute records.
+// that read a model. The model borrows the definition, so a built model
+// stays where it was made (it lives behind a unique_ptr).
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "internals/ast.hpp"
 #include "internals/ctxt.hpp"
@@ -34,6 +37,11 @@ struct BuiltModel {
 };
 
 std::unique_ptr<BuiltModel> build_model(
+    std::string_view text, internals::DeriveKind kind = internals::DeriveKind::Serialize);
+
+// The same, and fails the current test when the build records an error or
+// gives no model (the model is then possibly absent).
+std::unique_ptr<BuiltModel> model_of(
     std::string_view text, internals::DeriveKind kind = internals::DeriveKind::Serialize);
 
 }  // namespace zelto::test

@@ -1,5 +1,6 @@
 //! About fifty varied derived types in one crate, compiled with warnings
-//! denied; each value's JSON is checked.
+//! denied; each value's JSON is checked, and the events of the shapes that
+//! JSON does not tell apart.
 #![deny(warnings)]
 
 use std::borrow::Cow;
@@ -9,6 +10,7 @@ use std::marker::PhantomData;
 
 use zelto::Serializer;
 use zelto_derive::Serialize;
+use zelto_formats::events::{assert_ser_events, Event as E};
 use zelto_formats::json;
 
 fn upper<S: Serializer>(value: &str, serializer: S) -> Result<S::Ok, S::Error> {
@@ -435,4 +437,131 @@ fn remote_types() {
         r#"{"span":{"start":1,"end":4},"level":{"High":2}}"#,
     );
     check(T51UsesRemote { span: remote::Span::new(0, 0), level: remote::Level::Low }, r#"{"span":{"start":0,"end":0},"level":"Low"}"#);
+}
+
+// The runtime calls behind the JSON: struct or map, the variant methods
+// with their indices, and the lengths announced.
+#[test]
+fn events_of_each_shape() {
+    let variant = |name, index, variant| E::UnitVariant { name, index, variant };
+    assert_ser_events(&T01Unit, &[E::UnitStruct("T01Unit")]);
+    assert_ser_events(&T02Newtype("n".into()), &[E::NewtypeStruct("T02Newtype"), E::str("n")]);
+    assert_ser_events(
+        &T16Skips { hidden: 0, list: vec![], maybe: None },
+        &[E::Struct { name: "T16Skips", len: 0 }, E::SkipField("list"), E::SkipField("maybe"), E::StructEnd],
+    );
+    assert_ser_events(
+        &T18Flatten { id: 1, named: T04Named { a: 2, b: None }, map: BTreeMap::new() },
+        &[E::Map(None), E::str("id"), E::U8(1), E::str("a"), E::I64(2), E::str("b"), E::None, E::MapEnd],
+    );
+    assert_ser_events(
+        &T23TaggedStruct { a: 1 },
+        &[
+            E::Struct { name: "T23TaggedStruct", len: 2 },
+            E::Field("kind"),
+            E::str("T23TaggedStruct"),
+            E::Field("a"),
+            E::U8(1),
+            E::StructEnd,
+        ],
+    );
+    assert_ser_events(
+        &T28Packed { a: 1, b: 2 },
+        &[E::Struct { name: "T28Packed", len: 2 }, E::Field("a"), E::U8(1), E::Field("b"), E::U64(2), E::StructEnd],
+    );
+
+    assert_ser_events(&T31External::A, &[variant("T31External", 0, "A")]);
+    assert_ser_events(&T31External::B(1), &[E::NewtypeVariant { name: "T31External", index: 1, variant: "B" }, E::U8(1)]);
+    assert_ser_events(
+        &T31External::C(1, 2),
+        &[E::TupleVariant { name: "T31External", index: 2, variant: "C", len: 2 }, E::U8(1), E::U8(2), E::TupleVariantEnd],
+    );
+    assert_ser_events(
+        &T31External::D { x: 1 },
+        &[E::StructVariant { name: "T31External", index: 3, variant: "D", len: 1 }, E::Field("x"), E::U8(1), E::StructVariantEnd],
+    );
+    assert_ser_events(
+        &T32Internal::A,
+        &[E::Struct { name: "T32Internal", len: 1 }, E::Field("type"), E::str("A"), E::StructEnd],
+    );
+    assert_ser_events(
+        &T32Internal::D { x: 1 },
+        &[E::Struct { name: "T32Internal", len: 2 }, E::Field("type"), E::str("D"), E::Field("x"), E::U8(1), E::StructEnd],
+    );
+    assert_ser_events(
+        &T33Adjacent::A,
+        &[E::Struct { name: "T33Adjacent", len: 1 }, E::Field("t"), variant("T33Adjacent", 0, "A"), E::StructEnd],
+    );
+    assert_ser_events(
+        &T33Adjacent::C(1, 2),
+        &[
+            E::Struct { name: "T33Adjacent", len: 2 },
+            E::Field("t"),
+            variant("T33Adjacent", 2, "C"),
+            E::Field("c"),
+            E::Tuple(2),
+            E::U8(1),
+            E::U8(2),
+            E::TupleEnd,
+            E::StructEnd,
+        ],
+    );
+    assert_ser_events(
+        &T33Adjacent::D { x: 1 },
+        &[
+            E::Struct { name: "T33Adjacent", len: 2 },
+            E::Field("t"),
+            variant("T33Adjacent", 3, "D"),
+            E::Field("c"),
+            E::Struct { name: "D", len: 1 },
+            E::Field("x"),
+            E::U8(1),
+            E::StructEnd,
+            E::StructEnd,
+        ],
+    );
+    assert_ser_events(&T34Untagged::A, &[E::Unit]);
+    assert_ser_events(&T34Untagged::C(1, 2), &[E::Tuple(2), E::U8(1), E::U8(2), E::TupleEnd]);
+    assert_ser_events(
+        &T34Untagged::D { x: 1 },
+        &[E::Struct { name: "T34Untagged", len: 1 }, E::Field("x"), E::U8(1), E::StructEnd],
+    );
+    assert_ser_events(
+        &T40Flatten::V { id: 1, rest: BTreeMap::new() },
+        &[E::NewtypeVariant { name: "T40Flatten", index: 0, variant: "V" }, E::Map(None), E::str("id"), E::U8(1), E::MapEnd],
+    );
+    assert_ser_events(
+        &T41InternalFlatten::V { rest: T04Named { a: 1, b: None } },
+        &[E::Map(None), E::str("type"), E::str("V"), E::str("a"), E::I64(1), E::str("b"), E::None, E::MapEnd],
+    );
+    assert_ser_events(
+        &T47AdjacentGeneric::W { t: 1u8 },
+        &[
+            E::Struct { name: "T47AdjacentGeneric", len: 2 },
+            E::Field("t"),
+            variant("T47AdjacentGeneric", 1, "W"),
+            E::Field("c"),
+            E::Struct { name: "W", len: 1 },
+            E::Field("t"),
+            E::U8(1),
+            E::StructEnd,
+            E::StructEnd,
+        ],
+    );
+    assert_ser_events(
+        &T51UsesRemote { span: remote::Span::new(1, 4), level: remote::Level::Low },
+        &[
+            E::Struct { name: "T51UsesRemote", len: 2 },
+            E::Field("span"),
+            E::Struct { name: "T49SpanDef", len: 2 },
+            E::Field("start"),
+            E::U32(1),
+            E::Field("end"),
+            E::U32(4),
+            E::StructEnd,
+            E::Field("level"),
+            variant("T50LevelDef", 0, "Low"),
+            E::StructEnd,
+        ],
+    );
 }

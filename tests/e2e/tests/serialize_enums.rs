@@ -58,6 +58,10 @@ enum Shape {
     #[zelto(serialize_with = "pair_sum")]
     Sum(u8, u8),
     Gone(#[zelto(skip)] u8),
+    Doubled(#[zelto(serialize_with = "doubled")] u8),
+    Quiet(#[zelto(skip)] u8, #[zelto(skip)] u8),
+    #[zelto(skip_serializing)]
+    Secret { key: u8 },
 }
 
 #[test]
@@ -98,6 +102,14 @@ fn externally_tagged() {
     );
     assert_ser_events(&Shape::Sum(2, 3), &[E::NewtypeVariant { name: "Shape", index: 6, variant: "Sum" }, E::U16(5)]);
     assert_ser_events(&Shape::Gone(1), &[E::UnitVariant { name: "Shape", index: 7, variant: "Gone" }]);
+    assert_ser_events(&Shape::Doubled(4), &[E::NewtypeVariant { name: "Shape", index: 8, variant: "Doubled" }, E::U8(8)]);
+    assert_ser_events(
+        &Shape::Quiet(1, 2),
+        &[E::TupleVariant { name: "Shape", index: 9, variant: "Quiet", len: 0 }, E::TupleVariantEnd],
+    );
+    let secret = Shape::Secret { key: 1 };
+    assert_eq!(to_events(&secret).unwrap_err().message, "the enum variant Shape::Secret cannot be serialized");
+    assert!(matches!(secret, Shape::Secret { key: 1 }));
     assert_eq!(json::to_string(&Shape::Rect(1, 2, 3)).unwrap(), r#"{"Rect":[1,3]}"#);
     assert_eq!(json::to_string(&Shape::Poly { sides: 4, skew: 1 }).unwrap(), r#"{"Poly":{"sides":4,"skew":1}}"#);
 }
@@ -122,6 +134,8 @@ enum Message<T> {
     Custom {
         value: u8,
     },
+    Empty {},
+    Wrapped(#[zelto(serialize_with = "as_map")] u8),
     #[zelto(untagged, serialize_with = "doubled")]
     Raw(u8),
 }
@@ -153,6 +167,11 @@ fn internally_tagged() {
     assert_eq!(json::to_string(&Message::<i8>::Nothing(4)).unwrap(), r#"{"kind":"nothing"}"#);
     assert_eq!(json::to_string(&Message::<i8>::Custom { value: 1 }).unwrap(), r#"{"kind":"custom","value":1}"#);
     assert_ser_events(&Message::<i8>::Raw(5), &[E::U8(10)]);
+    assert_ser_events(
+        &Message::<i8>::Empty {},
+        &[E::Struct { name: "Message", len: 1 }, E::Field("kind"), E::str("empty"), E::StructEnd],
+    );
+    assert_eq!(json::to_string(&Message::<i8>::Wrapped(3)).unwrap(), r#"{"kind":"wrapped","value":3}"#);
 }
 
 #[derive(Serialize)]
@@ -171,6 +190,11 @@ enum Adjacent<'a, T> {
     #[zelto(serialize_with = "shout")]
     Loud,
     Wrapped(#[zelto(serialize_with = "doubled")] u8),
+    Flat {
+        id: u8,
+        #[zelto(flatten)]
+        rest: Inner,
+    },
 }
 
 #[test]
@@ -204,6 +228,23 @@ fn adjacently_tagged() {
     assert_eq!(json::to_string(&Adjacent::Skipped(true)).unwrap(), r#"{"t":"Skipped"}"#);
     assert_eq!(json::to_string(&Adjacent::<'static, u8>::Loud).unwrap(), r#"{"t":"Loud","c":"E!"}"#);
     assert_eq!(json::to_string(&Adjacent::<'static, u8>::Wrapped(4)).unwrap(), r#"{"t":"Wrapped","c":8}"#);
+
+    let mut flat = vec![E::Struct { name: "Adjacent", len: 2 }];
+    flat.extend(tag(7, "Flat"));
+    flat.extend([
+        E::Field("c"),
+        E::Map(None),
+        E::str("id"),
+        E::U8(1),
+        E::str("a"),
+        E::U8(2),
+        E::str("b"),
+        E::U8(3),
+        E::MapEnd,
+        E::StructEnd,
+    ]);
+    let value: Adjacent<u8> = Adjacent::Flat { id: 1, rest: Inner { a: 2, b: 3 } };
+    assert_ser_events(&value, &flat);
 }
 
 #[derive(Serialize)]

@@ -99,6 +99,15 @@ struct Outer {
     hidden: Inner,
 }
 
+// A map has no skip method: a field left out by its predicate is not announced.
+#[derive(Serialize)]
+struct Sparse {
+    #[zelto(skip_serializing_if = "is_zero")]
+    a: u8,
+    #[zelto(flatten, skip_serializing_if = "BTreeMap::is_empty")]
+    extra: BTreeMap<String, u8>,
+}
+
 #[derive(Serialize)]
 #[zelto(tag = "type")]
 struct Tagged {
@@ -136,6 +145,11 @@ fn flatten_writes_a_map_and_the_tag_comes_first() {
             E::U8(4),
             E::MapEnd,
         ],
+    );
+    assert_ser_events(&Sparse { a: 0, extra: BTreeMap::new() }, &[E::Map(None), E::MapEnd]);
+    assert_ser_events(
+        &Sparse { a: 1, extra: [("k".to_owned(), 2)].into_iter().collect() },
+        &[E::Map(None), E::str("a"), E::U8(1), E::str("k"), E::U8(2), E::MapEnd],
     );
     let tagged = Tagged { a: 1, more: Inner { a: 2, b: 3 } };
     assert_eq!(json::to_string(&tagged).unwrap(), r#"{"type":"Tagged","a":1,"a":2,"b":3}"#);
@@ -182,6 +196,10 @@ struct Wrapper<T> {
     marker: PhantomData<u8>,
 }
 
+#[derive(Serialize)]
+#[zelto(transparent)]
+struct HexId(#[zelto(serialize_with = "as_hex")] u32);
+
 #[derive(Clone, Serialize)]
 #[zelto(into = "u32")]
 struct Celsius(i16);
@@ -198,6 +216,7 @@ fn transparent_and_into_serialize_through_another_value() {
     let _ = wrapper.marker;
     assert_ser_events(&wrapper, &[E::Seq(Some(2)), E::U8(1), E::U8(2), E::SeqEnd]);
     assert_ser_events(&Celsius(20), &[E::U32(293)]);
+    assert_ser_events(&HexId(255), &[E::str("ff")]);
 }
 
 #[derive(Serialize)]
@@ -248,6 +267,18 @@ mod other {
     }
 
     pub struct Label(pub String);
+
+    #[repr(packed)]
+    pub struct Packed(pub u8, u32);
+
+    impl Packed {
+        pub fn new(a: u8, b: u32) -> Packed {
+            Packed(a, b)
+        }
+        pub fn b(&self) -> u32 {
+            self.1
+        }
+    }
 }
 
 #[derive(Serialize)]
@@ -267,6 +298,11 @@ struct IdDef(#[zelto(getter = "other::Id::get")] u64);
 struct LabelDef(String);
 
 #[derive(Serialize)]
+#[repr(packed)]
+#[zelto(remote = "other::Packed")]
+struct PackedDef(u8, #[zelto(getter = "other::Packed::b")] u32);
+
+#[derive(Serialize)]
 struct Located {
     #[zelto(with = "PointDef")]
     at: other::Point,
@@ -274,15 +310,22 @@ struct Located {
     id: other::Id,
     #[zelto(with = "LabelDef")]
     label: other::Label,
+    #[zelto(with = "PackedDef")]
+    packed: other::Packed,
 }
 
 #[test]
 fn remote_types_serialize_through_their_mirror() {
-    let located = Located { at: other::Point::new(1, -2), id: other::Id::new(7), label: other::Label("l".to_owned()) };
+    let located = Located {
+        at: other::Point::new(1, -2),
+        id: other::Id::new(7),
+        label: other::Label("l".to_owned()),
+        packed: other::Packed::new(3, 70000),
+    };
     assert_ser_events(
         &located,
         &[
-            E::Struct { name: "Located", len: 3 },
+            E::Struct { name: "Located", len: 4 },
             E::Field("at"),
             E::Struct { name: "PointDef", len: 2 },
             E::Field("x"),
@@ -294,6 +337,11 @@ fn remote_types_serialize_through_their_mirror() {
             E::U64(7),
             E::Field("label"),
             E::str("l"),
+            E::Field("packed"),
+            E::TupleStruct { name: "PackedDef", len: 2 },
+            E::U8(3),
+            E::U32(70000),
+            E::TupleStructEnd,
             E::StructEnd,
         ],
     );
@@ -349,4 +397,19 @@ struct Old {
 #[allow(deprecated)]
 fn deprecated_types_derive_without_warnings() {
     assert_eq!(json::to_string(&Old { a: 1 }).unwrap(), r#"{"a":1}"#);
+}
+
+mod reexport {
+    pub use zelto as runtime;
+}
+
+#[derive(Serialize)]
+#[zelto(crate = "crate::reexport::runtime")]
+struct ThroughReexport {
+    a: u8,
+}
+
+#[test]
+fn a_crate_path_binds_the_runtime() {
+    assert_ser_events(&ThroughReexport { a: 1 }, &[E::Struct { name: "ThroughReexport", len: 1 }, E::Field("a"), E::U8(1), E::StructEnd]);
 }

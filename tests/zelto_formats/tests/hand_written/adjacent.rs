@@ -1,138 +1,17 @@
-//! An adjacently tagged enum:
-//! `#[zelto(tag = "t", content = "c")] enum Cell { Empty, Num(i64), Span(u8, u8), Note { text: String } }`.
+//! An adjacently tagged enum.
 
 use zelto_formats::events::{from_events, Event};
 
 use crate::support::{json_error, round_trip};
 
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
+#[zelto(tag = "t", content = "c")]
 pub enum Cell {
     Empty,
     Num(i64),
     Span(u8, u8),
     Note { text: String },
 }
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl _zelto::Serialize for Cell {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            match *self {
-                Cell::Empty => {
-                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Cell", 1)?;
-                    _zelto::ser::SerializeStruct::serialize_field(
-                        &mut __struct,
-                        "t",
-                        &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant {
-                            enum_name: "Cell",
-                            variant_index: 0u32,
-                            variant_name: "Empty",
-                        },
-                    )?;
-                    _zelto::ser::SerializeStruct::end(__struct)
-                }
-                Cell::Num(ref __field0) => {
-                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Cell", 2)?;
-                    _zelto::ser::SerializeStruct::serialize_field(
-                        &mut __struct,
-                        "t",
-                        &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant {
-                            enum_name: "Cell",
-                            variant_index: 1u32,
-                            variant_name: "Num",
-                        },
-                    )?;
-                    _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "c", __field0)?;
-                    _zelto::ser::SerializeStruct::end(__struct)
-                }
-                Cell::Span(ref __field0, ref __field1) => {
-                    #[doc(hidden)]
-                    struct __AdjacentlyTagged<'__a> {
-                        data: (&'__a u8, &'__a u8,),
-                        phantom: _zelto::__private229::PhantomData<Cell>,
-                    }
-                    #[automatically_derived]
-                    impl<'__a> _zelto::Serialize for __AdjacentlyTagged<'__a> {
-                        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-                        where
-                            __S: _zelto::Serializer,
-                        {
-                            #[allow(unused_variables)]
-                            let (__field0, __field1,) = self.data;
-                            let mut __zelto_state = _zelto::Serializer::serialize_tuple(__serializer, 0 + 1 + 1)?;
-                            _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field0)?;
-                            _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field1)?;
-                            _zelto::ser::SerializeTuple::end(__zelto_state)
-                        }
-                    }
-                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Cell", 2)?;
-                    _zelto::ser::SerializeStruct::serialize_field(
-                        &mut __struct,
-                        "t",
-                        &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant {
-                            enum_name: "Cell",
-                            variant_index: 2u32,
-                            variant_name: "Span",
-                        },
-                    )?;
-                    _zelto::ser::SerializeStruct::serialize_field(
-                        &mut __struct,
-                        "c",
-                        &__AdjacentlyTagged {
-                            data: (__field0, __field1,),
-                            phantom: _zelto::__private229::PhantomData::<Cell>,
-                        },
-                    )?;
-                    _zelto::ser::SerializeStruct::end(__struct)
-                }
-                Cell::Note { ref text } => {
-                    #[doc(hidden)]
-                    struct __AdjacentlyTagged<'__a> {
-                        data: (&'__a String,),
-                        phantom: _zelto::__private229::PhantomData<Cell>,
-                    }
-                    #[automatically_derived]
-                    impl<'__a> _zelto::Serialize for __AdjacentlyTagged<'__a> {
-                        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-                        where
-                            __S: _zelto::Serializer,
-                        {
-                            #[allow(unused_variables)]
-                            let (text,) = self.data;
-                            let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Note", 0 + 1,)?;
-                            _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "text", text)?;
-                            _zelto::ser::SerializeStruct::end(__zelto_state)
-                        }
-                    }
-                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Cell", 2)?;
-                    _zelto::ser::SerializeStruct::serialize_field(
-                        &mut __struct,
-                        "t",
-                        &_zelto::__private229::ser::AdjacentlyTaggedEnumVariant {
-                            enum_name: "Cell",
-                            variant_index: 3u32,
-                            variant_name: "Note",
-                        },
-                    )?;
-                    _zelto::ser::SerializeStruct::serialize_field(
-                        &mut __struct,
-                        "c",
-                        &__AdjacentlyTagged { data: (text,), phantom: _zelto::__private229::PhantomData::<Cell> },
-                    )?;
-                    _zelto::ser::SerializeStruct::end(__struct)
-                }
-            }
-        }
-    }
-};
 
 #[doc(hidden)]
 #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]

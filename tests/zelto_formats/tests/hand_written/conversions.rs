@@ -1,12 +1,13 @@
-//! Bodies that reach the runtime's re-exports and identifier helpers:
-//! - `#[zelto(into = "String", try_from = "String")] struct Tag(String);`
-//! - `#[zelto(field_identifier)] enum Key { Id, Other(String) }`
-//! - `#[repr(packed)] #[zelto(remote = "remote::Sample")] struct Sample { a: u8, b: u16 }`
+//! Bodies that reach the runtime's re-exports and identifier helpers: a
+//! conversion through another type, a field identifier with a catch-all
+//! variant (`#[zelto(field_identifier)] enum Key { Id, Other(String) }`, which
+//! is only read), and a remote packed struct.
 
 use zelto_formats::events::{from_events, to_events, Event};
 use zelto_formats::json;
 
-#[derive(Clone, Debug, PartialEq)]
+#[derive(Clone, Debug, PartialEq, zelto_derive::Serialize)]
+#[zelto(into = "String", try_from = "String")]
 pub struct Tag(String);
 
 impl From<Tag> for String {
@@ -32,18 +33,6 @@ const _: () = {
     #[allow(unused_extern_crates, clippy::useless_attribute)]
     extern crate zelto as _zelto;
     _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl _zelto::Serialize for Tag {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            _zelto::Serialize::serialize(
-                &_zelto::__private229::Into::<String>::into(_zelto::__private229::Clone::clone(self)),
-                __serializer,
-            )
-        }
-    }
     #[automatically_derived]
     impl<'de> _zelto::Deserialize<'de> for Tag {
         fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
@@ -167,46 +156,13 @@ pub mod remote {
     }
 }
 
+#[derive(zelto_derive::Serialize)]
 #[repr(packed)]
+#[zelto(remote = "remote::Sample")]
 pub struct Sample {
     pub a: u8,
     pub b: u16,
 }
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl Sample {
-        pub fn serialize<__S>(__self: &remote::Sample, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            match _zelto::__private229::None::<&Sample> {
-                _zelto::__private229::Some(__v @ Sample { a: _, b: _ }) => {
-                    let _ = _zelto::__private229::ptr::addr_of!(__v.a);
-                    let _ = _zelto::__private229::ptr::addr_of!(__v.b);
-                }
-                _ => {}
-            }
-            let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Sample", false as usize + 1 + 1)?;
-            _zelto::ser::SerializeStruct::serialize_field(
-                &mut __zelto_state,
-                "a",
-                _zelto::__private229::ser::constrain::<u8>(&{ __self.a }),
-            )?;
-            _zelto::ser::SerializeStruct::serialize_field(
-                &mut __zelto_state,
-                "b",
-                _zelto::__private229::ser::constrain::<u16>(&{ __self.b }),
-            )?;
-            _zelto::ser::SerializeStruct::end(__zelto_state)
-        }
-    }
-};
 
 /// How a user hands a remote type to a format: through its mirror's
 /// inherent function.

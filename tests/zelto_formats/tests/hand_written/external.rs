@@ -1,58 +1,16 @@
-//! An externally tagged enum with one variant of each shape:
-//! `enum Shape { Dot, Circle(f64), Rect(u32, u32), Labeled { text: String, size: u8 } }`.
+//! An externally tagged enum with one variant of each shape.
 
 use zelto_formats::events::{from_events, replay, Ask, Event};
 
 use crate::support::{json_error, round_trip};
 
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
 pub enum Shape {
     Dot,
     Circle(f64),
     Rect(u32, u32),
     Labeled { text: String, size: u8 },
 }
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl _zelto::Serialize for Shape {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            match *self {
-                Shape::Dot => _zelto::Serializer::serialize_unit_variant(__serializer, "Shape", 0u32, "Dot",),
-                Shape::Circle(ref __field0) => {
-                    _zelto::Serializer::serialize_newtype_variant(__serializer, "Shape", 1u32, "Circle", __field0,)
-                }
-                Shape::Rect(ref __field0, ref __field1) => {
-                    let mut __zelto_state =
-                        _zelto::Serializer::serialize_tuple_variant(__serializer, "Shape", 2u32, "Rect", 0 + 1 + 1)?;
-                    _zelto::ser::SerializeTupleVariant::serialize_field(&mut __zelto_state, __field0)?;
-                    _zelto::ser::SerializeTupleVariant::serialize_field(&mut __zelto_state, __field1)?;
-                    _zelto::ser::SerializeTupleVariant::end(__zelto_state)
-                }
-                Shape::Labeled { ref text, ref size } => {
-                    let mut __zelto_state = _zelto::Serializer::serialize_struct_variant(
-                        __serializer,
-                        "Shape",
-                        3u32,
-                        "Labeled",
-                        0 + 1 + 1,
-                    )?;
-                    _zelto::ser::SerializeStructVariant::serialize_field(&mut __zelto_state, "text", text)?;
-                    _zelto::ser::SerializeStructVariant::serialize_field(&mut __zelto_state, "size", size)?;
-                    _zelto::ser::SerializeStructVariant::end(__zelto_state)
-                }
-            }
-        }
-    }
-};
 
 #[doc(hidden)]
 #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]

@@ -1,5 +1,4 @@
-//! Flattening: `struct Page<'a> { title: String, #[zelto(flatten, borrow)] at: Point<'a>,
-//! #[zelto(flatten)] rest: BTreeMap<String, u32> }`.
+//! Flattened fields: a struct and a map.
 
 use std::collections::BTreeMap;
 
@@ -9,33 +8,14 @@ use zelto_formats::json;
 use crate::structs::Point;
 use crate::support::{json_error, round_trip};
 
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
 pub struct Page<'a> {
     pub title: String,
+    #[zelto(flatten, borrow)]
     pub at: Point<'a>,
+    #[zelto(flatten)]
     pub rest: BTreeMap<String, u32>,
 }
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl<'a> _zelto::Serialize for Page<'a> {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            let mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
-            _zelto::ser::SerializeMap::serialize_entry(&mut __zelto_state, "title", &self.title)?;
-            _zelto::Serialize::serialize(&&self.at, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;
-            _zelto::Serialize::serialize(&&self.rest, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;
-            _zelto::ser::SerializeMap::end(__zelto_state)
-        }
-    }
-};
 
 #[doc(hidden)]
 #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]

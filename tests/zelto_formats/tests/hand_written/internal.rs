@@ -1,5 +1,4 @@
-//! An internally tagged enum:
-//! `#[zelto(tag = "type")] enum Message<'a> { Ping, Text(#[zelto(borrow)] Point<'a>), Move { x: i32, y: i32 } }`.
+//! An internally tagged enum.
 
 use zelto_formats::events::Event;
 use zelto_formats::json;
@@ -7,50 +6,13 @@ use zelto_formats::json;
 use crate::structs::Point;
 use crate::support::{json_error, round_trip};
 
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
+#[zelto(tag = "type")]
 pub enum Message<'a> {
     Ping,
-    Text(Point<'a>),
+    Text(#[zelto(borrow)] Point<'a>),
     Move { x: i32, y: i32 },
 }
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl<'a> _zelto::Serialize for Message<'a> {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            match *self {
-                Message::Ping => {
-                    let mut __struct = _zelto::Serializer::serialize_struct(__serializer, "Message", 1)?;
-                    _zelto::ser::SerializeStruct::serialize_field(&mut __struct, "type", "Ping")?;
-                    _zelto::ser::SerializeStruct::end(__struct)
-                }
-                Message::Text(ref __field0) => _zelto::__private229::ser::serialize_tagged_newtype(
-                    __serializer,
-                    "Message",
-                    "Text",
-                    "type",
-                    "Text",
-                    __field0,
-                ),
-                Message::Move { ref x, ref y } => {
-                    let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Message", 0 + 1 + 1 + 1,)?;
-                    _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "type", "Move",)?;
-                    _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "x", x)?;
-                    _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "y", y)?;
-                    _zelto::ser::SerializeStruct::end(__zelto_state)
-                }
-            }
-        }
-    }
-};
 
 #[doc(hidden)]
 #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]

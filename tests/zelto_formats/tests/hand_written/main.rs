@@ -1,5 +1,6 @@
-//! Impls written by hand exactly as the derive writes them, proving the
-//! runtime and both formats before the derive produces the code itself.
+//! Fixtures whose `Serialize` is derived and whose `Deserialize` is written
+//! by hand exactly as the derive writes it, proving the runtime and both
+//! formats before the derive produces the reading side itself.
 #![deny(warnings)]
 
 mod adjacent;

@@ -1,48 +1,18 @@
-//! Structs of every shape, with the impls that the derive writes for them.
-//!
-//! `Point` stands for
-//! `struct Point<'a> { x: i32, #[zelto(rename = "name", alias = "label")] label: &'a str,
-//! #[zelto(skip_serializing_if = "Option::is_none")] note: Option<String> }`.
+//! Structs of every shape: `Serialize` is derived, `Deserialize` is written
+//! by hand as the derive writes it for the same attributes.
 
 use zelto_formats::events::{from_events, replay, Ask, Event};
 
 use crate::support::{json_error, round_trip};
 
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
 pub struct Point<'a> {
     pub x: i32,
+    #[zelto(rename = "name", alias = "label")]
     pub label: &'a str,
+    #[zelto(skip_serializing_if = "Option::is_none")]
     pub note: Option<String>,
 }
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl<'a> _zelto::Serialize for Point<'a> {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            let mut __zelto_state = _zelto::Serializer::serialize_struct(
-                __serializer,
-                "Point",
-                false as usize + 1 + 1 + if Option::is_none(&self.note) { 0 } else { 1 },
-            )?;
-            _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "x", &self.x)?;
-            _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "name", &self.label)?;
-            if !Option::is_none(&self.note) {
-                _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "note", &self.note)?;
-            } else {
-                _zelto::ser::SerializeStruct::skip_field(&mut __zelto_state, "note")?;
-            }
-            _zelto::ser::SerializeStruct::end(__zelto_state)
-        }
-    }
-};
 
 #[doc(hidden)]
 #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
@@ -214,29 +184,8 @@ const _: () = {
     }
 };
 
-/// `struct Pair(u8, String);`
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
 pub struct Pair(pub u8, pub String);
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl _zelto::Serialize for Pair {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            let mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, "Pair", 0 + 1 + 1)?;
-            _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, &self.0)?;
-            _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, &self.1)?;
-            _zelto::ser::SerializeTupleStruct::end(__zelto_state)
-        }
-    }
-};
 
 #[doc(hidden)]
 #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
@@ -291,8 +240,7 @@ const _: () = {
     }
 };
 
-/// `struct Meters(f64);`
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
 pub struct Meters(pub f64);
 
 #[doc(hidden)]
@@ -301,15 +249,6 @@ const _: () = {
     #[allow(unused_extern_crates, clippy::useless_attribute)]
     extern crate zelto as _zelto;
     _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl _zelto::Serialize for Meters {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            _zelto::Serializer::serialize_newtype_struct(__serializer, "Meters", &self.0)
-        }
-    }
     #[automatically_derived]
     impl<'de> _zelto::Deserialize<'de> for Meters {
         fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
@@ -358,8 +297,7 @@ const _: () = {
     }
 };
 
-/// `struct Marker;`
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
 pub struct Marker;
 
 #[doc(hidden)]
@@ -368,15 +306,6 @@ const _: () = {
     #[allow(unused_extern_crates, clippy::useless_attribute)]
     extern crate zelto as _zelto;
     _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl _zelto::Serialize for Marker {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            _zelto::Serializer::serialize_unit_struct(__serializer, "Marker")
-        }
-    }
     #[automatically_derived]
     impl<'de> _zelto::Deserialize<'de> for Marker {
         fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>

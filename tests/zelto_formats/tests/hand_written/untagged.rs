@@ -1,50 +1,19 @@
-//! Untagged reads: `#[zelto(untagged)] enum Value { Null, Num(u64), Pair(u8, u8), Rec { name: String } }`,
-//! and an externally tagged enum whose last variant is untagged:
-//! `enum Mixed { Known, #[zelto(untagged)] Raw(String) }`.
+//! An untagged enum, and an externally tagged enum whose last variant is
+//! untagged.
 
 use zelto_formats::events::{from_events, Event};
 use zelto_formats::json;
 
 use crate::support::{json_error, round_trip};
 
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
+#[zelto(untagged)]
 pub enum Value {
     Null,
     Num(u64),
     Pair(u8, u8),
     Rec { name: String },
 }
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl _zelto::Serialize for Value {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            match *self {
-                Value::Null => _zelto::Serializer::serialize_unit(__serializer),
-                Value::Num(ref __field0) => _zelto::Serialize::serialize(__field0, __serializer),
-                Value::Pair(ref __field0, ref __field1) => {
-                    let mut __zelto_state = _zelto::Serializer::serialize_tuple(__serializer, 0 + 1 + 1)?;
-                    _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field0)?;
-                    _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field1)?;
-                    _zelto::ser::SerializeTuple::end(__zelto_state)
-                }
-                Value::Rec { ref name } => {
-                    let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Value", 0 + 1,)?;
-                    _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "name", name)?;
-                    _zelto::ser::SerializeStruct::end(__zelto_state)
-                }
-            }
-        }
-    }
-};
 
 #[doc(hidden)]
 #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
@@ -232,9 +201,10 @@ const _: () = {
     }
 };
 
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Serialize)]
 pub enum Mixed {
     Known,
+    #[zelto(untagged)]
     Raw(String),
 }
 
@@ -244,18 +214,6 @@ const _: () = {
     #[allow(unused_extern_crates, clippy::useless_attribute)]
     extern crate zelto as _zelto;
     _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl _zelto::Serialize for Mixed {
-        fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-        where
-            __S: _zelto::Serializer,
-        {
-            match *self {
-                Mixed::Known => _zelto::Serializer::serialize_unit_variant(__serializer, "Mixed", 0u32, "Known",),
-                Mixed::Raw(ref __field0) => _zelto::Serialize::serialize(__field0, __serializer),
-            }
-        }
-    }
     #[automatically_derived]
     impl<'de> _zelto::Deserialize<'de> for Mixed {
         fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>

@@ -1,0 +1,2 @@
+#[zelto(default)]
+struct Buffer<const N: usize> { data: [u8; N] }

@@ -1,0 +1,1 @@
+struct Bad(#[zelto(flatten)] Inner, u8);

@@ -1,0 +1,2 @@
+#[zelto(field_identifier, rename_all = "lowercase")]
+enum Field { Name, Age, #[zelto(other)] Rest }

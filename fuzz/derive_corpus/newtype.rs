@@ -1,0 +1,2 @@
+#[zelto(transparent)]
+pub struct Meters(#[zelto(with = "meters")] pub f64);

@@ -1,0 +1,2 @@
+#[repr(C, packed(2))]
+struct Packed { a: u8, #[zelto(borrow)] b: &'static str }

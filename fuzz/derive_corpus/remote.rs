@@ -1,0 +1,7 @@
+#[zelto(remote = "other::Duration")]
+struct DurationDef {
+    #[zelto(getter = "other::Duration::secs")]
+    secs: u64,
+    #[zelto(getter = "other::Duration::nanos")]
+    nanos: u32,
+}

@@ -1,0 +1,2 @@
+#[zelto(untagged)]
+union Bits { a: u32, b: f32 }

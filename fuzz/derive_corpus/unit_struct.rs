@@ -1,0 +1,3 @@
+#[derive(Serialize)]
+#[zelto(rename = "Marker", expecting = "a marker")]
+pub struct Marker;

@@ -1,0 +1,2 @@
+#[zelto(variant_identifier)]
+enum Kind { First, Second(String) }

@@ -1,0 +1,7 @@
+pub struct List<T>
+where
+    Self: Sized,
+    T: Into<Self> + Iterator<Item = Self>,
+{
+    head: Option<(T, Box<List<T>>)>,
+}
