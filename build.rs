@@ -14,6 +14,9 @@ use std::thread;
 // time" in the README.
 const OPT_LEVEL: &str = "-O1";
 const ARCHIVE: &str = "zelto_core";
+// Sources that stay an object of their own in the archive: tests link
+// stand-in derive entries in place of these.
+const SEPARATE_SOURCES: &[&str] = &["lib.cpp"];
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
@@ -136,7 +139,11 @@ fn compile_core(
     obj_dir: &Path,
     workers: usize,
 ) -> Result<Vec<PathBuf>, Vec<String>> {
-    let chunks = split_into_chunks(sources, workers);
+    let (separate, chunked): (Vec<&PathBuf>, Vec<&PathBuf>) = sources
+        .iter()
+        .partition(|source| SEPARATE_SOURCES.iter().any(|name| source.strip_prefix(src).map_or(false, |r| r == Path::new(name))));
+    let mut chunks = split_into_chunks(&chunked, workers);
+    chunks.extend(separate.into_iter().map(|source| vec![source]));
     let mut jobs = Vec::new();
     for (i, chunk) in chunks.iter().enumerate() {
         let unit = obj_dir.join(format!("chunk{}.cpp", i));
