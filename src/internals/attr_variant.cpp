@@ -41,8 +41,8 @@ bool is_newtype(const syntax::Fields& fields) {
     return fields.is<syntax::FieldsUnnamed>() && fields.size() == 1;
 }
 
-Status read_borrow(const ErrorCollector& c, const syntax::Variant& variant, MetaEntry& entry,
-                   AttrSlot<BorrowRequest>& slot) {
+Status read_variant_borrow(const ErrorCollector& c, const syntax::Variant& variant, MetaEntry& entry,
+                           AttrSlot<BorrowRequest>& slot) {
     BorrowRequest request{entry.path, std::nullopt};
     if (entry.peek_eq()) {
         auto lifetimes = parse_borrow_literal(c, entry);
@@ -77,7 +77,7 @@ Status read_variant_entry(VariantSlots& slots, const ErrorCollector& c,
         return read_fn_path_into(c, "serialize_with", entry, slots.serialize_with);
     if (is("deserialize_with"))
         return read_fn_path_into(c, "deserialize_with", entry, slots.deserialize_with);
-    if (is("borrow")) return read_borrow(c, variant, entry, slots.borrow);
+    if (is("borrow")) return read_variant_borrow(c, variant, entry, slots.borrow);
     if (is("untagged")) return mark(slots.untagged);
     return entry.error(
         fill_message("unknown zelto variant attribute `{}`", {entry_path_text(path)}));

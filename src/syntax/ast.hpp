@@ -148,6 +148,18 @@ struct Punctuated {
     }
 };
 
+// The special members of the sum-type nodes are declared here and defined
+// once in ast_members.cpp: each copy, move or destruction of a std::variant
+// with many alternatives compiles to a table of functions per alternative,
+// which would otherwise be generated again in every file that copies a node.
+#define ZELTO_SYNTAX_NODE_MEMBERS(Node) \
+    Node();                             \
+    Node(const Node&);                  \
+    Node(Node&&) noexcept;              \
+    Node& operator=(const Node&);       \
+    Node& operator=(Node&&) noexcept;   \
+    ~Node()
+
 // A sum type over `Kinds`; constructible from any of them.
 template <class... Kinds>
 struct OneOf {
@@ -215,6 +227,7 @@ struct ParenthesizedArgs {
 
 struct PathArguments : OneOf<std::monostate, AngleBracketedArgs, ParenthesizedArgs> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(PathArguments);
     bool is_none() const { return is<std::monostate>(); }
 };
 
@@ -282,6 +295,7 @@ struct PreciseCapture {
 
 struct TypeParamBound : OneOf<TraitBound, Lifetime, PreciseCapture> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(TypeParamBound);
 };
 
 // ---------------------------------------------------------------------------
@@ -398,6 +412,7 @@ struct Type : OneOf<TypePath, TypeArray, TypeBareFn, TypeGroup, TypeImplTrait, T
                     TypeParen, TypePtr, TypeReference, TypeSlice, TypeTuple, TypeMacro, TypeInfer,
                     TypeNever, TypeVerbatim> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(Type);
 };
 
 // ---------------------------------------------------------------------------
@@ -514,6 +529,7 @@ struct Expr : OneOf<ExprLit, ExprPath, ExprBinary, ExprUnary, ExprCall, ExprMeth
                     ExprField, ExprIndex, ExprParen, ExprBlock, ExprTuple, ExprArray, ExprMacro,
                     ExprGroup, ExprReference, ExprRange, ExprVerbatim> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(Expr);
 };
 
 // ---------------------------------------------------------------------------
@@ -547,6 +563,7 @@ struct Constraint {
 // argument `N` parses as a Type, as the compiler reads it.
 struct GenericArgument : OneOf<Lifetime, Type, Expr, AssocType, AssocConst, Constraint> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(GenericArgument);
 };
 
 // ---------------------------------------------------------------------------
@@ -570,6 +587,7 @@ struct MetaNameValue {
 
 struct Meta : OneOf<MetaPath, MetaList, MetaNameValue> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(Meta);
     const Path& path() const;
     Path& path();
 };
@@ -609,6 +627,7 @@ struct ConstParam {
 
 struct GenericParam : OneOf<LifetimeParam, TypeParam, ConstParam> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(GenericParam);
 };
 
 // `for<'a> T: Bound + 'b`
@@ -628,6 +647,7 @@ struct PredicateLifetime {
 
 struct WherePredicate : OneOf<PredicateType, PredicateLifetime> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(WherePredicate);
 };
 
 using WherePredicates = Punctuated<WherePredicate, Sym<1>>;  // `,`
@@ -667,6 +687,7 @@ struct VisRestricted {
 
 struct Visibility : OneOf<VisInherited, VisPublic, VisRestricted> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(Visibility);
 };
 
 // ---------------------------------------------------------------------------
@@ -694,6 +715,7 @@ struct FieldsUnit {};
 
 struct Fields : OneOf<FieldsUnit, FieldsNamed, FieldsUnnamed> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(Fields);
     // The field list of either braced or parenthesised fields; null for unit.
     Punctuated<Field, Sym<1>>* list();
     const Punctuated<Field, Sym<1>>* list() const;
@@ -732,6 +754,7 @@ struct DataUnion {
 
 struct Data : OneOf<DataStruct, DataEnum, DataUnion> {
     using OneOf::OneOf;
+    ZELTO_SYNTAX_NODE_MEMBERS(Data);
 };
 
 struct DeriveInput {

@@ -1,6 +1,8 @@
 #include "syntax/error.hpp"
 
+#include "internals/stop.hpp"
 #include "syntax/literal_build.hpp"
+#include "syntax/result.hpp"
 
 namespace zelto::syntax {
 
@@ -32,6 +34,11 @@ Error error_spanning(Span start, Span end, std::string text) {
 
 Error error_at_tokens(const TokenStream& tokens, std::string text) {
     return error_spanning(first_span(tokens), last_span(tokens), std::move(text));
+}
+
+void wrong_result_access(bool wanted_value) {
+    unreachable(wanted_value ? "the value of a result that holds an error"
+                             : "the error of a result that holds a value");
 }
 
 }  // namespace zelto::syntax

@@ -45,10 +45,6 @@ void print_return(TokenStream& out, const std::optional<ReturnType>& ret) {
     if (ret) to_tokens(*ret, out);
 }
 
-void print_attrs(TokenStream& out, const std::vector<Attribute>& attrs) {
-    for (const auto& a : attrs) to_tokens(a, out);
-}
-
 void print_bare_fn(TokenStream& out, const TypeBareFn& f) {
     if (f.lifetimes) to_tokens(**f.lifetimes, out);
     if (f.unsafe_token) ident(out, **f.unsafe_token);
@@ -59,14 +55,14 @@ void print_bare_fn(TokenStream& out, const TypeBareFn& f) {
     ident(out, f.fn_token);
     TokenStream inner;
     list(inner, f.inputs, ",", [](TokenStream& o, const BareFnArg& arg) {
-        print_attrs(o, arg.attrs);
+        attributes(o, arg.attrs);
         if (arg.name) ident(o, *arg.name);
         sym(o, arg.colon, ":");
         to_tokens(*arg.ty, o);
     });
     if (f.variadic) {
         const BareVariadic& v = **f.variadic;
-        print_attrs(inner, v.attrs);
+        attributes(inner, v.attrs);
         if (v.name) ident(inner, *v.name);
         sym(inner, v.colon, ":");
         sym(inner, v.dots, "...");

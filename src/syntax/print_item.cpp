@@ -7,10 +7,6 @@ using namespace print;
 
 namespace {
 
-void print_attrs(TokenStream& out, const std::vector<Attribute>& attrs) {
-    for (const auto& a : attrs) to_tokens(a, out);
-}
-
 // In a definition a written `where` stays, even with no predicate after it.
 void print_where(TokenStream& out, const std::optional<WhereClause>& w) {
     if (!w) return;
@@ -40,14 +36,14 @@ void to_tokens(const Attribute& a, TokenStream& out) {
 }
 
 void to_tokens(const LifetimeParam& p, TokenStream& out) {
-    print_attrs(out, p.attrs);
+    attributes(out, p.attrs);
     to_tokens(p.lifetime, out);
     if (p.colon || !p.bounds.empty()) sym(out, p.colon.value_or(Sym<1>{}), ":");
     list(out, p.bounds, "+");
 }
 
 void to_tokens(const TypeParam& p, TokenStream& out) {
-    print_attrs(out, p.attrs);
+    attributes(out, p.attrs);
     ident(out, p.ident);
     if (p.colon || !p.bounds.empty()) sym(out, p.colon.value_or(Sym<1>{}), ":");
     list(out, p.bounds, "+");
@@ -58,7 +54,7 @@ void to_tokens(const TypeParam& p, TokenStream& out) {
 }
 
 void to_tokens(const ConstParam& p, TokenStream& out) {
-    print_attrs(out, p.attrs);
+    attributes(out, p.attrs);
     ident(out, p.const_token);
     ident(out, p.ident);
     sym(out, p.colon, ":");
@@ -114,7 +110,7 @@ void to_tokens(const Visibility& v, TokenStream& out) {
 }
 
 void to_tokens(const Field& f, TokenStream& out) {
-    print_attrs(out, f.attrs);
+    attributes(out, f.attrs);
     to_tokens(f.vis, out);
     if (f.ident) {
         ident(out, *f.ident);
@@ -137,7 +133,7 @@ void to_tokens(const Fields& f, TokenStream& out) {
 }
 
 void to_tokens(const Variant& v, TokenStream& out) {
-    print_attrs(out, v.attrs);
+    attributes(out, v.attrs);
     ident(out, v.ident);
     to_tokens(v.fields, out);
     if (v.discriminant) {
@@ -147,7 +143,7 @@ void to_tokens(const Variant& v, TokenStream& out) {
 }
 
 void to_tokens(const DeriveInput& d, TokenStream& out) {
-    print_attrs(out, d.attrs);
+    attributes(out, d.attrs);
     to_tokens(d.vis, out);
     if (auto s = d.data.get_if<DataStruct>()) {
         ident(out, s->struct_token);

@@ -20,6 +20,10 @@ void sym(TokenStream& out, const std::optional<Sym<N>>& s, std::string_view text
     if (s) sym(out, *s, text);
 }
 
+inline void attributes(TokenStream& out, const std::vector<Attribute>& attrs) {
+    for (const auto& a : attrs) to_tokens(a, out);
+}
+
 inline void group(TokenStream& out, Delimiter d, const DelimSpan& spans, TokenStream inner) {
     out.push(Group{d, std::move(inner), spans.span, spans.open, spans.close});
 }

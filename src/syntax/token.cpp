@@ -2,6 +2,12 @@
 
 namespace zelto::syntax {
 
+TokenTree::TokenTree(const TokenTree&) = default;
+TokenTree::TokenTree(TokenTree&&) noexcept = default;
+TokenTree& TokenTree::operator=(const TokenTree&) = default;
+TokenTree& TokenTree::operator=(TokenTree&&) noexcept = default;
+TokenTree::~TokenTree() = default;
+
 void TokenStream::push(TokenTree tree) { trees.push_back(std::move(tree)); }
 
 void TokenStream::append(const TokenStream& other) {
@@ -27,7 +33,7 @@ void TokenTree::set_span(Span span) {
 
 namespace {
 
-void print(const TokenStream& stream, std::string& out);
+void print_stream(const TokenStream& stream, std::string& out);
 
 void print_tree(const TokenTree& tree, std::string& out) {
     if (auto g = tree.group()) {
@@ -35,7 +41,7 @@ void print_tree(const TokenTree& tree, std::string& out) {
         static constexpr const char* close[] = {")", "}", "]", ""};
         auto d = static_cast<int>(g->delimiter);
         out += open[d];
-        print(g->stream, out);
+        print_stream(g->stream, out);
         out += close[d];
     } else if (auto i = tree.ident()) {
         out += i->text;
@@ -46,7 +52,7 @@ void print_tree(const TokenTree& tree, std::string& out) {
     }
 }
 
-void print(const TokenStream& stream, std::string& out) {
+void print_stream(const TokenStream& stream, std::string& out) {
     bool glue = true;  // no space before the first tree
     for (const auto& tree : stream.trees) {
         if (!glue) out += ' ';
@@ -60,7 +66,7 @@ void print(const TokenStream& stream, std::string& out) {
 
 std::string TokenStream::to_string() const {
     std::string out;
-    print(*this, out);
+    print_stream(*this, out);
     return out;
 }
 

@@ -86,6 +86,12 @@ struct TokenTree {
     TokenTree(Ident i) : node(std::move(i)) {}
     TokenTree(Punct p) : node(p) {}
     TokenTree(Literal l) : node(std::move(l)) {}
+    // Defined once in token.cpp, not inline in every file that copies tokens.
+    TokenTree(const TokenTree&);
+    TokenTree(TokenTree&&) noexcept;
+    TokenTree& operator=(const TokenTree&);
+    TokenTree& operator=(TokenTree&&) noexcept;
+    ~TokenTree();
 
     const Group* group() const { return std::get_if<Group>(&node); }
     const Ident* ident() const { return std::get_if<Ident>(&node); }

@@ -7,6 +7,7 @@
 //! `fixtures/compile_pass/NAME.rs` must compile without any diagnostic.
 //! A fixture compiles in edition 2021, or in each edition that a leading
 //! comment line `// editions: 2015 2018 2021 2024` names.
+//! `fixtures/core_stop` follows a stop of the C++ core to the compiler.
 //!
 //! `ZELTO_BLESS=1 cargo test -p zelto_e2e --test compile_errors` rewrites the
 //! expected files from the current output.
@@ -200,4 +201,81 @@ fn compile_pass_fixtures_compile_without_diagnostics() {
         .map(|run| format!("{}.rs (edition {}):\n{}", run.name, run.edition, run.stderr))
         .collect();
     assert!(failures.is_empty(), "{}", failures.join("\n"));
+}
+
+fn run_ok(command: &mut Command) {
+    let output = command.output().unwrap_or_else(|e| panic!("cannot run {:?}: {}", command, e));
+    assert!(output.status.success(), "{:?} failed:\n{}", command, String::from_utf8_lossy(&output.stderr));
+}
+
+// The core archive that the build script of the current zelto_derive build
+// left in its output directory.
+fn core_archive(deps: &Path) -> PathBuf {
+    let build = deps.parent().expect("profile directory").join("build");
+    fs::read_dir(&build)
+        .expect("build directory")
+        .filter_map(|entry| {
+            let dir = entry.ok()?.path();
+            let name = dir.file_name()?.to_str()?.to_owned();
+            let archive = dir.join("out").join("libzelto_core.a");
+            let modified = fs::metadata(&archive).ok()?.modified().ok()?;
+            name.starts_with("zelto_derive-").then_some((modified, archive))
+        })
+        .max()
+        .map(|(_, archive)| archive)
+        .expect("libzelto_core.a of the zelto_derive build")
+}
+
+// No input makes the real core stop (its stops guard states that validation
+// rules out, or limits no source reaches), so the proc-macro is built here
+// from the real src/lib.rs and the real core archive with only the two
+// derive entries replaced by ones that stop (fixtures/core_stop): the stop
+// travels through the real bridge on both sides, and the compiler must
+// report a failed derive with exactly its message, and not crash.
+#[test]
+fn a_stop_in_the_core_is_a_failed_derive_carrying_its_message() {
+    let crates = crates();
+    let repo = Path::new(env!("CARGO_MANIFEST_DIR")).join("../..");
+    let dir = Path::new(env!("CARGO_MANIFEST_DIR")).join("tests/fixtures/core_stop");
+    let work = env::temp_dir().join(format!("zelto_e2e_core_stop_{}", std::process::id()));
+    fs::create_dir_all(&work).expect("work directory");
+
+    let cxx = env::var("CXX").ok().filter(|s| !s.is_empty()).unwrap_or_else(|| "c++".to_owned());
+    let object = work.join("stopping_entries.o");
+    run_ok(
+        Command::new(&cxx)
+            .args(["-std=c++20", "-fPIC", "-c", "-o"])
+            .arg(&object)
+            .arg("-I")
+            .arg(repo.join("src"))
+            .arg(dir.join("stopping_entries.cpp")),
+    );
+    let ar = env::var("AR").ok().filter(|s| !s.is_empty()).unwrap_or_else(|| "ar".to_owned());
+    run_ok(Command::new(ar).arg("crs").arg(work.join("libzelto_stopping_entries.a")).arg(&object));
+    let core = core_archive(&crates.deps);
+    let cxx_runtime = if cfg!(target_os = "macos") { "c++" } else { "stdc++" };
+    // The stopping entries come first and whole, so that the archive's own
+    // entries are never pulled in.
+    run_ok(
+        Command::new(env::var_os("RUSTC").unwrap_or_else(|| "rustc".into()))
+            .args(["--edition", "2021", "--crate-type", "proc-macro", "--crate-name", "zelto_derive"])
+            .arg("--out-dir")
+            .arg(&work)
+            .arg("-L")
+            .arg(extern_arg("native", &work))
+            .arg("-L")
+            .arg(extern_arg("native", core.parent().expect("archive directory")))
+            .args(["-l", "static:+whole-archive=zelto_stopping_entries", "-l", "static=zelto_core", "-l", cxx_runtime])
+            .arg(repo.join("src/lib.rs")),
+    );
+    let proc_macro = work.join(format!("{}zelto_derive{}", env::consts::DLL_PREFIX, env::consts::DLL_SUFFIX));
+    let stopping = Crates { deps: crates.deps, externs: vec![extern_arg("zelto_derive", &proc_macro)] };
+
+    let output = start_rustc(&stopping, &dir, "derives", "2021").wait_with_output().expect("wait for rustc");
+    let _ = fs::remove_dir_all(&work);
+    let _ = fs::remove_file(rmeta_path("derives", "2021"));
+    let stderr = String::from_utf8_lossy(&output.stderr);
+    assert_eq!(output.status.code(), Some(1), "rustc must report errors, not crash:\n{}", stderr);
+    let expected = fs::read_to_string(dir.join("derives.stderr")).expect("expected diagnostics");
+    assert_eq!(diagnostics(&stderr), expected, "full compiler output:\n{}", stderr);
 }

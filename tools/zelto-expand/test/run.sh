@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs zelto-expand (the binary given as $1) on the samples, from a file and
 # from standard input, and checks what it prints and the exit code of each
-# outcome: 0 generated code, 1 located messages, 64 bad usage.
+# outcome: 0 generated code, 1 located messages, 2 a stop, 64 bad usage. $2 is
+# the same tool built on entries that always stop.
 set -uo pipefail
 expand=$1
-samples=$(dirname "$0")/samples
+stopping=$2
+samples=$(dirname "$0")/../samples
 failures=0
 
 # check NAME WANT_CODE WANT_STDOUT WANT_STDERR_LINE COMMAND...: the exit code,
@@ -47,6 +49,11 @@ check "a lexer error" 1 'error: 2:6-2:6: unterminated double quote string' "" \
   sh -c 'printf "struct S {\n  a: \"open }" | "$0" serialize -' "$expand"
 check "no definition" 1 'error: 1:1-1:1: expected `struct`, `enum` or `union`' "" \
   sh -c 'printf "fn f() {}" | "$0" serialize -' "$expand"
+
+check "a stop" 2 'stop: internal error: entered unreachable code: stopped in Serialize' "" \
+  "$stopping" serialize "$samples/point.rs"
+check "a stop, from standard input" 2 'stop: forgot to check for errors' "" \
+  sh -c '"$0" deserialize - < "$1"' "$stopping" "$samples/point.rs"
 
 check "no arguments" 64 "" "$usage" "$expand"
 check "too many arguments" 64 "" "$usage" "$expand" serialize - -
