@@ -149,9 +149,10 @@ struct Punctuated {
 };
 
 // The special members of the sum-type nodes are declared here and defined
-// once in ast_members.cpp: each copy, move or destruction of a std::variant
-// with many alternatives compiles to a table of functions per alternative,
-// which would otherwise be generated again in every file that copies a node.
+// once (syntax/node_members.hpp): each copy, move or destruction of a
+// std::variant with many alternatives compiles to a table of functions per
+// alternative, which would otherwise be generated again in every file that
+// copies a node.
 #define ZELTO_SYNTAX_NODE_MEMBERS(Node) \
     Node();                             \
     Node(const Node&);                  \
