@@ -217,6 +217,8 @@ struct AngleBracketedArgs {
     Sym<1> lt;
     Punctuated<GenericArgument, Sym<1>> args;  // `,`
     Sym<1> gt;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(AngleBracketedArgs);
 };
 
 // `(A, B) -> C` after a path segment (the function-trait form).
@@ -224,6 +226,8 @@ struct ParenthesizedArgs {
     DelimSpan paren;
     Punctuated<Type, Sym<1>> inputs;  // `,`
     std::optional<ReturnType> output;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(ParenthesizedArgs);
 };
 
 struct PathArguments : OneOf<std::monostate, AngleBracketedArgs, ParenthesizedArgs> {
@@ -240,6 +244,8 @@ struct PathSegment {
 struct Path {
     std::optional<Sym<2>> leading_colon;
     Punctuated<PathSegment, Sym<2>> segments;  // `::`
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Path);
 };
 
 // The `<T as Trait>` of a qualified path. The first `position` segments of
@@ -252,6 +258,8 @@ struct QSelf {
     std::size_t position = 0;
     std::optional<Ident> as_token;
     Sym<1> gt;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(QSelf);
 };
 
 // A macro invocation `path!(tokens)` in type or expression position.
@@ -261,6 +269,8 @@ struct Macro {
     Delimiter delimiter = Delimiter::Parenthesis;
     DelimSpan delim;
     TokenStream tokens;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Macro);
 };
 
 // ---------------------------------------------------------------------------
@@ -279,6 +289,8 @@ struct BoundLifetimes {
     Sym<1> lt;
     Punctuated<LifetimeParam, Sym<1>> lifetimes;  // `,`
     Sym<1> gt;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(BoundLifetimes);
 };
 
 // `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`.
@@ -346,6 +358,8 @@ struct TypeBareFn {
     Punctuated<BareFnArg, Sym<1>> inputs;  // `,`
     std::optional<Box<BareVariadic>> variadic;
     std::optional<ReturnType> output;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(TypeBareFn);
 };
 
 // A type in an invisible group, as macro expansion leaves `$t:ty`.
@@ -602,6 +616,8 @@ struct Attribute {
     Meta meta;
 
     const Path& path() const { return meta.path(); }
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Attribute);
 };
 
 // ---------------------------------------------------------------------------
@@ -614,6 +630,8 @@ struct TypeParam {
     Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
     std::optional<Sym<1>> eq;
     std::optional<Type> default_type;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(TypeParam);
 };
 
 struct ConstParam {
@@ -624,6 +642,8 @@ struct ConstParam {
     Type ty;
     std::optional<Sym<1>> eq;
     std::optional<Expr> default_value;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(ConstParam);
 };
 
 struct GenericParam : OneOf<LifetimeParam, TypeParam, ConstParam> {
@@ -656,6 +676,8 @@ using WherePredicates = Punctuated<WherePredicate, Sym<1>>;  // `,`
 struct WhereClause {
     Ident where_token{"where", Span::call_site()};
     WherePredicates predicates;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(WhereClause);
 };
 
 struct Generics {
@@ -666,6 +688,8 @@ struct Generics {
 
     // The where clause, created empty when there is none.
     WhereClause& make_where_clause();
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Generics);
 };
 
 // ---------------------------------------------------------------------------
@@ -700,6 +724,8 @@ struct Field {
     std::optional<Ident> ident;
     std::optional<Sym<1>> colon;
     Type ty;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Field);
 };
 
 struct FieldsNamed {
@@ -734,6 +760,8 @@ struct Variant {
     Ident ident;
     Fields fields;
     std::optional<Discriminant> discriminant;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Variant);
 };
 
 struct DataStruct {
@@ -764,6 +792,8 @@ struct DeriveInput {
     Ident ident;
     Generics generics;
     Data data;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(DeriveInput);
 };
 
 // ---------------------------------------------------------------------------
