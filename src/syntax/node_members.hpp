@@ -1,6 +1,6 @@
 // Defines the special members that ZELTO_SYNTAX_NODE_MEMBERS declares. They
-// live in one file per group of nodes (type_members.cpp, expr_members.cpp,
-// item_members.cpp), which compile in parallel.
+// live in one file per group of nodes (path_members.cpp, type_members.cpp,
+// expr_members.cpp, item_members.cpp), which compile in parallel.
 #pragma once
 
 #include "syntax/ast.hpp"
