@@ -1,7 +1,7 @@
 // libFuzzer entry: arbitrary bytes through the lexer and both derives. Any
-// input must end in generated code that prints as text lexing back, in
-// located errors, or in one of the stops that an expansion may end with:
-// an internal error, or the const-generics refusal.
+// input must end, the same way each time, in generated code that prints as
+// text lexing back, in located errors, or in one of the stops that an
+// expansion may end with: an internal error, or the const-generics refusal.
 //
 // Environment:
 //   ZELTO_FUZZ_STACK_KB=N  run each input on a thread with an N KiB stack,
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "internals/stop.hpp"
@@ -49,21 +50,25 @@ bool allowed_stop(std::string_view message) {
     return !options().strict && message.starts_with("internal error");
 }
 
-void check(syntax::Result<syntax::TokenStream> result) {
+// The generated code, or the errors as compile-error invocations.
+std::string checked_text(syntax::Result<syntax::TokenStream> result) {
     if (!result) {
         if (result.error().messages.empty()) finding("error without messages", "");
         syntax::TokenStream rendered = result.error().to_compile_errors();
         if (rendered.empty()) finding("errors rendered as nothing", "");
-        return;
+        return rendered.to_string();
     }
     std::string text = result->to_string();
     if (!syntax::lex_at(text, syntax::Span::call_site())) finding("generated code does not lex", text);
+    return text;
 }
 
+// Each derive twice: the same request must give the same answer.
 void expand_both(const syntax::TokenStream& input) {
     for (auto expand : {expand_serialize, expand_deserialize}) {
         try {
-            check(expand(input));
+            std::string first = checked_text(expand(input));
+            if (checked_text(expand(input)) != first) finding("output differs between runs", first);
         } catch (const Stop& s) {
             if (!allowed_stop(s.message)) finding("stop", s.message);
         }

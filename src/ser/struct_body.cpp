@@ -38,7 +38,7 @@ TokenStream transparent_field_read(const SerParams& params, const FieldModel& fi
 
 ExprOrBlock emit_transparent_body(const internals::ContainerModel& model, const SerParams& params) {
     const internals::ModelBody::Struct* body = model.body.as_struct();
-    if (!body) unreachable("");
+    if (!body) unreachable("a transparent container is not a struct");
     const FieldModel* chosen = nullptr;
     for (const FieldModel& field : body->fields) {
         if (field.attrs.transparent()) {

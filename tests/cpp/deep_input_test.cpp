@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <pthread.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "internals/stop.hpp"
 #include "de/de.hpp"
 #include "ser/ser.hpp"
+#include "support/deep.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 
@@ -15,26 +14,8 @@ using namespace zelto;
 
 namespace {
 
-// Runs `body` on a thread with the smallest stack a host may give us.
-void run_on_small_stack(std::function<void()> body) {
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 2u << 20);
-    pthread_t thread;
-    auto trampoline = [](void* arg) -> void* {
-        (*static_cast<std::function<void()>*>(arg))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attr, trampoline, &body), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-}
-
-std::string repeat(const std::string& s, std::size_t n) {
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) out += s;
-    return out;
-}
+using test::on_small_stack;
+using test::repeat;
 
 // The definition with the deepest field type of this form that the parser
 // accepts.
@@ -63,7 +44,7 @@ TEST(DeepInput, DriversWalkTheDeepestAcceptedTypesOnASmallStack) {
         std::optional<syntax::DeriveInput> input = deepest(open, close);
         ASSERT_TRUE(input.has_value());
         syntax::DeriveInput copy = *input;
-        run_on_small_stack([&] {
+        on_small_stack([&] {
             try {
                 EXPECT_TRUE(ser::build_serialize_impl(*input).ok());
                 EXPECT_TRUE(de::build_deserialize_impl(copy).ok());

@@ -1,12 +1,11 @@
 // Bad input ends in a located error: malformed definitions, trailing tokens,
 // and nesting deep enough to exhaust a thread's stack.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
-#include <functional>
 #include <string>
 
 #include "parse_support.hpp"
+#include "support/deep.hpp"
 #include "syntax/parse.hpp"
 
 using namespace parse_test;
@@ -63,31 +62,8 @@ TEST(ParseError, EntriesRequireTheWholeInput) {
     EXPECT_FALSE(parse_expr(lex_ok("1, 2")).ok());
 }
 
-// Runs `body` on a thread with a 2 MiB stack, the least a host may give;
-// more under AddressSanitizer, whose frames are several times larger.
-void on_small_stack(std::function<void()> body) {
-    std::size_t stack = 2u << 20;
-#if defined(__SANITIZE_ADDRESS__)
-    stack *= 4;
-#endif
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, stack);
-    pthread_t thread;
-    auto run = [](void* arg) -> void* {
-        (*static_cast<std::function<void()>*>(arg))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attr, run, &body), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-}
-
-std::string repeat(std::string_view piece, std::size_t n) {
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += piece;
-    return s;
-}
+using zelto::test::on_small_stack;
+using zelto::test::repeat;
 
 TEST(ParseError, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     const std::size_t n = 50000;
@@ -119,15 +95,7 @@ TEST(ParseError, DeepNestingIsRefusedWithoutExhaustingTheStack) {
 }
 
 TEST(ParseError, TheDeepestAcceptedNestingParsesPrintsAndDropsOnASmallStack) {
-    // A prefix, then `open` and `close` repeated around `middle`, then a suffix.
-    struct Case {
-        const char* prefix;
-        const char* open;
-        const char* middle;
-        const char* close;
-        const char* suffix;
-    };
-    const Case cases[] = {
+    const zelto::test::NestedForm cases[] = {
         {"", "Vec<", "T", ">", ""},
         {"", "&", "T", "", ""},
         {"", "(", "T", ")", ""},
@@ -144,9 +112,7 @@ TEST(ParseError, TheDeepestAcceptedNestingParsesPrintsAndDropsOnASmallStack) {
     };
     for (const auto& c : cases) {
         // The deepest nesting the parser accepts; one more is refused.
-        auto text = [&](std::size_t n) {
-            return c.prefix + repeat(c.open, n) + c.middle + repeat(c.close, n) + c.suffix;
-        };
+        auto text = [&](std::size_t n) { return c.at(n); };
         auto parses = [&](std::size_t n) {
             SourceMap map;
             auto tokens = lex(text(n), map);

@@ -1,0 +1,29 @@
+// Helpers for tests of deeply nested input: building it, and running the
+// code under test on the smallest stack that a compiler host may give the
+// derive (four times that under AddressSanitizer, whose frames are larger).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zelto::test {
+
+std::string repeat(std::string_view piece, std::size_t n);
+
+// `open` n times, then `middle`, then `close` n times, between `prefix`
+// and `suffix`.
+struct NestedForm {
+    const char* prefix;
+    const char* open;
+    const char* middle;
+    const char* close;
+    const char* suffix;
+
+    std::string at(std::size_t n) const;
+};
+
+void on_small_stack(std::function<void()> body);
+
+}  // namespace zelto::test
