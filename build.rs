@@ -42,6 +42,12 @@ fn main() {
 
     let cxx = env::var("CXX").ok().filter(|s| !s.is_empty()).unwrap_or_else(|| "c++".to_owned());
     let mut flags = vec!["-std=c++20".to_owned(), "-fPIC".to_owned(), OPT_LEVEL.to_owned()];
+    if is_gcc(&cxx) {
+        // GCC collects garbage from a heap of 128 MiB up; a chunk of sources
+        // peaks at a few hundred, and collecting on the way there costs it a
+        // tenth of its time to save a few tens of MiB.
+        flags.push("--param=ggc-min-heapsize=262144".to_owned());
+    }
     if let Ok(extra) = env::var("CXXFLAGS") {
         flags.extend(extra.split_whitespace().map(str::to_owned));
     }
@@ -94,6 +100,13 @@ fn collect_cpp_files(dir: &Path, out: &mut Vec<PathBuf>, dirs: &mut Vec<PathBuf>
             out.push(path);
         }
     }
+}
+
+fn is_gcc(cxx: &str) -> bool {
+    Command::new(cxx).arg("--version").output().map_or(false, |out| {
+        let version = String::from_utf8_lossy(&out.stdout);
+        version.contains("Free Software Foundation") && !version.contains("clang")
+    })
 }
 
 // One compile of a small C++20 program, run once the core failed: a missing
@@ -222,11 +235,16 @@ fn split_into_chunks<'a>(sources: &[&'a PathBuf], count: usize) -> Vec<Vec<&'a P
     chunks
 }
 
-// The compile cost of a source in a chunk grows with its own text (the
-// shared headers are paid once per chunk); the constant stands for what
-// every source adds beyond that.
+// The compile cost of a source within a chunk, whose shared headers are
+// paid once per chunk: it grows with the source's text and more steeply
+// with the syntax nodes it moves around (each node type moved instantiates
+// its moves and destructors) or whose special members it defines. Fitted to
+// per-source compile times of the core.
 fn source_weight(source: &Path) -> u64 {
-    fs::metadata(source).map(|m| m.len()).unwrap_or(0) + 2000
+    let text = fs::read_to_string(source).unwrap_or_default();
+    let moves = text.matches("std::move(").count() as u64;
+    let node_members = text.matches("ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(").count() as u64;
+    1000 + text.len() as u64 + 500 * moves + 3000 * node_members
 }
 
 // Compiles each (source, object) with `workers` threads; the failure of

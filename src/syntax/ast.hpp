@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,33 +25,44 @@ namespace zelto::syntax {
 // Building blocks
 
 // An owning pointer with value semantics: copying copies the pointee. A
-// default Box holds a default T. Only a moved-from Box is empty.
+// default Box holds a default T. Only a moved-from Box is empty. (A plain
+// pointer rather than std::unique_ptr, whose header costs every file that
+// includes this one a tenth of a second.)
 template <class T>
 class Box {
 public:
-    Box() : ptr_(std::make_unique<T>()) {}
-    Box(T value) : ptr_(std::make_unique<T>(std::move(value))) {}
-    Box(const Box& other) : ptr_(other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr) {}
-    Box(Box&&) noexcept = default;
+    Box() : ptr_(new T()) {}
+    Box(T value) : ptr_(new T(std::move(value))) {}
+    Box(const Box& other) : ptr_(other.ptr_ ? new T(*other.ptr_) : nullptr) {}
+    Box(Box&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
     Box& operator=(const Box& other) {
-        if (this != &other) ptr_ = other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr;
+        if (this != &other) reset(other.ptr_ ? new T(*other.ptr_) : nullptr);
         return *this;
     }
-    Box& operator=(Box&&) noexcept = default;
+    Box& operator=(Box&& other) noexcept {
+        if (this != &other) reset(std::exchange(other.ptr_, nullptr));
+        return *this;
+    }
     Box& operator=(T value) {
-        ptr_ = std::make_unique<T>(std::move(value));
+        reset(new T(std::move(value)));
         return *this;
     }
+    ~Box() { delete ptr_; }
 
     T& operator*() { return *ptr_; }
     const T& operator*() const { return *ptr_; }
-    T* operator->() { return ptr_.get(); }
-    const T* operator->() const { return ptr_.get(); }
-    T* get() { return ptr_.get(); }
-    const T* get() const { return ptr_.get(); }
+    T* operator->() { return ptr_; }
+    const T* operator->() const { return ptr_; }
+    T* get() { return ptr_; }
+    const T* get() const { return ptr_; }
 
 private:
-    std::unique_ptr<T> ptr_;
+    void reset(T* fresh) {
+        delete ptr_;
+        ptr_ = fresh;
+    }
+
+    T* ptr_;
 };
 
 // Punctuation of a fixed text (`:`, `::`, `..=`), one span per character.
@@ -149,9 +159,10 @@ struct Punctuated {
 };
 
 // The special members of the sum-type nodes are declared here and defined
-// once in ast_members.cpp: each copy, move or destruction of a std::variant
-// with many alternatives compiles to a table of functions per alternative,
-// which would otherwise be generated again in every file that copies a node.
+// once (syntax/node_members.hpp): each copy, move or destruction of a
+// std::variant with many alternatives compiles to a table of functions per
+// alternative, which would otherwise be generated again in every file that
+// copies a node.
 #define ZELTO_SYNTAX_NODE_MEMBERS(Node) \
     Node();                             \
     Node(const Node&);                  \
@@ -216,6 +227,8 @@ struct AngleBracketedArgs {
     Sym<1> lt;
     Punctuated<GenericArgument, Sym<1>> args;  // `,`
     Sym<1> gt;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(AngleBracketedArgs);
 };
 
 // `(A, B) -> C` after a path segment (the function-trait form).
@@ -223,6 +236,8 @@ struct ParenthesizedArgs {
     DelimSpan paren;
     Punctuated<Type, Sym<1>> inputs;  // `,`
     std::optional<ReturnType> output;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(ParenthesizedArgs);
 };
 
 struct PathArguments : OneOf<std::monostate, AngleBracketedArgs, ParenthesizedArgs> {
@@ -239,6 +254,8 @@ struct PathSegment {
 struct Path {
     std::optional<Sym<2>> leading_colon;
     Punctuated<PathSegment, Sym<2>> segments;  // `::`
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Path);
 };
 
 // The `<T as Trait>` of a qualified path. The first `position` segments of
@@ -251,6 +268,8 @@ struct QSelf {
     std::size_t position = 0;
     std::optional<Ident> as_token;
     Sym<1> gt;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(QSelf);
 };
 
 // A macro invocation `path!(tokens)` in type or expression position.
@@ -260,6 +279,8 @@ struct Macro {
     Delimiter delimiter = Delimiter::Parenthesis;
     DelimSpan delim;
     TokenStream tokens;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Macro);
 };
 
 // ---------------------------------------------------------------------------
@@ -278,6 +299,8 @@ struct BoundLifetimes {
     Sym<1> lt;
     Punctuated<LifetimeParam, Sym<1>> lifetimes;  // `,`
     Sym<1> gt;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(BoundLifetimes);
 };
 
 // `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`.
@@ -345,6 +368,8 @@ struct TypeBareFn {
     Punctuated<BareFnArg, Sym<1>> inputs;  // `,`
     std::optional<Box<BareVariadic>> variadic;
     std::optional<ReturnType> output;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(TypeBareFn);
 };
 
 // A type in an invisible group, as macro expansion leaves `$t:ty`.
@@ -601,6 +626,8 @@ struct Attribute {
     Meta meta;
 
     const Path& path() const { return meta.path(); }
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Attribute);
 };
 
 // ---------------------------------------------------------------------------
@@ -613,6 +640,8 @@ struct TypeParam {
     Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
     std::optional<Sym<1>> eq;
     std::optional<Type> default_type;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(TypeParam);
 };
 
 struct ConstParam {
@@ -623,6 +652,8 @@ struct ConstParam {
     Type ty;
     std::optional<Sym<1>> eq;
     std::optional<Expr> default_value;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(ConstParam);
 };
 
 struct GenericParam : OneOf<LifetimeParam, TypeParam, ConstParam> {
@@ -655,6 +686,8 @@ using WherePredicates = Punctuated<WherePredicate, Sym<1>>;  // `,`
 struct WhereClause {
     Ident where_token{"where", Span::call_site()};
     WherePredicates predicates;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(WhereClause);
 };
 
 struct Generics {
@@ -665,6 +698,8 @@ struct Generics {
 
     // The where clause, created empty when there is none.
     WhereClause& make_where_clause();
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Generics);
 };
 
 // ---------------------------------------------------------------------------
@@ -699,6 +734,8 @@ struct Field {
     std::optional<Ident> ident;
     std::optional<Sym<1>> colon;
     Type ty;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Field);
 };
 
 struct FieldsNamed {
@@ -733,6 +770,8 @@ struct Variant {
     Ident ident;
     Fields fields;
     std::optional<Discriminant> discriminant;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(Variant);
 };
 
 struct DataStruct {
@@ -763,6 +802,8 @@ struct DeriveInput {
     Ident ident;
     Generics generics;
     Data data;
+
+    ZELTO_SYNTAX_NODE_MEMBERS(DeriveInput);
 };
 
 // ---------------------------------------------------------------------------

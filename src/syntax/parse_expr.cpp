@@ -219,16 +219,7 @@ bool begins_control_flow(const ParseStream& in) {
 [[gnu::noinline]] Result<Expr> parse_path_expr(ParseStream& in) {
     std::size_t start = in.position();
     ZELTO_TRY(qpath, parse_qualified_path(in, PathStyle::Expr));
-    if (!qpath.qself && in.peek_punct("!") && !in.peek_punct("!=") && in.peek(1) && in.peek(1)->group()) {
-        Macro mac;
-        mac.path = std::move(qpath.path);
-        mac.bang = in.parse_sym<1>("!").value();
-        const Group& g = *in.next()->group();
-        mac.delimiter = g.delimiter;
-        mac.delim = DelimSpan::of(g);
-        mac.tokens = g.stream;
-        return Expr(ExprMacro{std::move(mac)});
-    }
+    if (!qpath.qself && peek_macro_bang(in)) return Expr(ExprMacro{finish_macro(in, std::move(qpath.path))});
     if (in.peek_group(Delimiter::Brace)) {
         // A struct literal `Path { field: value, .. }`.
         in.next();

@@ -16,6 +16,22 @@ bool is_reserved_word(std::string_view text) {
     return false;
 }
 
+bool peek_macro_bang(const ParseStream& in) {
+    auto next = in.peek(1);
+    return in.peek_punct("!") && !in.peek_punct("!=") && next && next->group();
+}
+
+Macro finish_macro(ParseStream& in, Path path) {
+    Macro mac;
+    mac.path = std::move(path);
+    mac.bang = in.parse_sym<1>("!").value();
+    const Group& g = *in.next()->group();
+    mac.delimiter = g.delimiter;
+    mac.delim = DelimSpan::of(g);
+    mac.tokens = g.stream;
+    return mac;
+}
+
 namespace {
 
 Result<Ident> parse_segment_ident(ParseStream& in, PathStyle style) {

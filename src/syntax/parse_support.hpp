@@ -27,4 +27,9 @@ namespace zelto::syntax {
 // position (`self`, `Self`, `super` and `crate` do).
 bool is_reserved_word(std::string_view text);
 
+// True when `!` and a delimited group follow: a macro invocation after its path.
+bool peek_macro_bang(const ParseStream& in);
+// Reads the `!` and the group of a macro invocation whose path was read.
+Macro finish_macro(ParseStream& in, Path path);
+
 }  // namespace zelto::syntax

@@ -142,18 +142,8 @@ Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, std::vector<Attribute> attr
 [[gnu::noinline]] Result<Type> parse_path_type(ParseStream& in, bool allow_plus) {
     ZELTO_TRY(qpath, parse_qualified_path(in, PathStyle::Type));
     const auto& segs = qpath.path.segments;
-    if (!qpath.qself && in.peek_punct("!") && !in.peek_punct("!=") && segs.back().arguments.is_none()) {
-        auto next = in.peek(1);
-        if (next && next->group()) {
-            Macro mac;
-            mac.path = std::move(qpath.path);
-            mac.bang = in.parse_sym<1>("!").value();
-            const Group& g = *in.next()->group();
-            mac.delimiter = g.delimiter;
-            mac.delim = DelimSpan::of(g);
-            mac.tokens = g.stream;
-            return Type(TypeMacro{std::move(mac)});
-        }
+    if (!qpath.qself && segs.back().arguments.is_none() && peek_macro_bang(in)) {
+        return Type(TypeMacro{finish_macro(in, std::move(qpath.path))});
     }
     if (allow_plus && !qpath.qself && in.peek_punct("+"))
         return finish_bare_trait_object(in, TraitBound{std::nullopt, std::nullopt, std::nullopt, std::move(qpath.path)},

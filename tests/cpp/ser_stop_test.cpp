@@ -32,7 +32,7 @@ TEST(SerStops, UnreachableStatesNameTheirReason) {
     EXPECT_EQ(stop_message([&] {
                   ser::emit_transparent_body(*enumeration->model, ser::SerParams::build(*enumeration->model));
               }),
-              "internal error: entered unreachable code");
+              "internal error: entered unreachable code: a transparent container is not a struct");
 
     // Validation refuses a getter without `remote`; the model still holds it.
     BuiltModel local(R"(struct S { #[zelto(getter = "g")] a: u8 })", internals::DeriveKind::Serialize);

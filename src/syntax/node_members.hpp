@@ -1,5 +1,8 @@
-// The one definition of the nodes' special members (see
-// ZELTO_SYNTAX_NODE_MEMBERS).
+// Defines the special members that ZELTO_SYNTAX_NODE_MEMBERS declares. They
+// live in one file per group of nodes (path_members.cpp, type_members.cpp,
+// expr_members.cpp, item_members.cpp), which compile in parallel.
+#pragma once
+
 #include "syntax/ast.hpp"
 
 // Copy assignment copies, then moves in: the variant's own copy assignment
@@ -11,21 +14,3 @@
     Node& Node::operator=(const Node& other) { return *this = Node(other); }   \
     Node& Node::operator=(Node&&) noexcept = default;                          \
     Node::~Node() = default;
-
-namespace zelto::syntax {
-
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(PathArguments)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(TypeParamBound)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(Type)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(Expr)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(GenericArgument)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(Meta)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(GenericParam)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(WherePredicate)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(Visibility)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(Fields)
-ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(Data)
-
-}  // namespace zelto::syntax
-
-#undef ZELTO_DEFINE_SYNTAX_NODE_MEMBERS
