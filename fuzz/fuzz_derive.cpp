@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "lib.hpp"
 #include "syntax/lexer.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "internals/ast.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 
 namespace zelto {
 

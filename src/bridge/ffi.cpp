@@ -6,7 +6,7 @@
 #include <new>
 
 #include "bridge/wire.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "lib.hpp"
 #include "syntax/error.hpp"
 

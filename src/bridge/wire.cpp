@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 
 namespace zelto::bridge {
 

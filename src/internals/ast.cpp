@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "internals/check.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/literal_build.hpp"
 
 namespace zelto::internals {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "internals/message.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/unicode.hpp"
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 
 namespace zelto::internals {
 

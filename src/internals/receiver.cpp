@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "internals/respan.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/parse.hpp"
 

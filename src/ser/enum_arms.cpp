@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "self_path.hpp"
 #include "ser/adjacent.hpp"
 #include "ser/field_stmts.hpp"

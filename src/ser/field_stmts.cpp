@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "self_path.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/literal_build.hpp"

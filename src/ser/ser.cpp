@@ -5,7 +5,7 @@
 
 #include "deprecation.hpp"
 #include "internals/receiver.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "private_module.hpp"
 #include "ser/enum_arms.hpp"
 #include "ser/struct_body.hpp"

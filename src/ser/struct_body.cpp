@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/quote.hpp"

@@ -1,6 +1,6 @@
 #include "syntax/error.hpp"
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/result.hpp"
 

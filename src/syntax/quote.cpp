@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/lexer.hpp"
 
 namespace zelto::syntax {

@@ -8,7 +8,7 @@
 
 #include "bridge/ffi.hpp"
 #include "bridge/wire.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 
 using namespace zelto::syntax;
 using zelto::bridge::expand;

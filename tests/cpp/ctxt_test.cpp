@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "internals/ctxt.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "de/de.hpp"
 #include "ser/ser.hpp"
 #include "support/deep.hpp"

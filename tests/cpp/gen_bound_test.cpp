@@ -2,7 +2,7 @@
 
 #include "bound.hpp"
 #include "support/model_build.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "ser/params.hpp"
 #include "syntax/generics_split.hpp"
 

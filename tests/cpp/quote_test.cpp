@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "token_describe.hpp"

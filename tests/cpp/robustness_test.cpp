@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "lib.hpp"
 #include "support/deep.hpp"
 #include "support/expand.hpp"

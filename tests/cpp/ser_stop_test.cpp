@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/struct_body.hpp"
 #include "support/model_build.hpp"

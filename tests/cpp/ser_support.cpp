@@ -7,7 +7,7 @@
 #include "internals/ast.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/receiver.hpp"
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "private_module.hpp"
 #include "ser/ser.hpp"
 #include "syntax/generics_split.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "lib.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/source_map.hpp"

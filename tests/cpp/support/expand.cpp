@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "internals/stop.hpp"
+#include "syntax/stop.hpp"
 #include "lib.hpp"
 #include "syntax/lexer.hpp"
 
