@@ -43,12 +43,11 @@ TokenStream skipped_variant_arm(const SerParams& params, const VariantModel& var
 
 // Every field is bound by reference, skipped ones too.
 TokenStream arm_pattern(const SerParams& params, const VariantModel& variant) {
+    if (variant.shape == FieldShape::Unit)
+        return quote("#value_path::#ident", {{"value_path", params.value_path}, {"ident", variant.ident}});
     std::vector<TokenStream> bindings = variant_field_bindings(variant);
-    const char* tmpl = "#value_path::#ident";
-    if (variant.shape == FieldShape::Named)
-        tmpl = "#value_path::#ident { #(ref #bindings),* }";
-    else if (variant.shape != FieldShape::Unit)
-        tmpl = "#value_path::#ident(#(ref #bindings),*)";
+    const char* tmpl = variant.shape == FieldShape::Named ? "#value_path::#ident { #(ref #bindings),* }"
+                                                          : "#value_path::#ident(#(ref #bindings),*)";
     return quote(tmpl, {{"value_path", params.value_path}, {"ident", variant.ident}, {"bindings", bindings}});
 }
 

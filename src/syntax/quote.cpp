@@ -128,6 +128,13 @@ private:
 TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
     auto tokens = lex_at(tmpl, span);
     if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
+    std::vector<std::string_view> named;
+    collect_piece_names(*tokens, named);
+    for (const auto& a : args) {
+        bool used = false;
+        for (auto name : named) used = used || name == a.name;
+        if (!used) unreachable("template error: piece `#" + std::string(a.name) + "` is bound but never used");
+    }
     TokenStream out;
     Expander(args).expand(*tokens, out);
     return out;

@@ -103,6 +103,8 @@ TEST(Quote, ProgramErrorsStop) {
     Ident plain = make_ident("p");
     const std::pair<std::string, std::string> cases[] = {
         {stop_message([] { quote("a #missing", {}); }), "internal error: entered unreachable code: template error: unknown piece `#missing`"},
+        {stop_message([&] { quote("a", {{"p", plain}}); }),
+         "internal error: entered unreachable code: template error: piece `#p` is bound but never used"},
         {stop_message([&] { quote("#(#a #b)*", {{"a", two}, {"b", one}}); }),
          "internal error: entered unreachable code: template error: lists of unequal length in one repetition: `#a` has 2, `#b` has 1"},
         {stop_message([&] { quote("#(#p)*", {{"p", plain}}); }), "internal error: entered unreachable code: template error: a repetition names no list piece"},
