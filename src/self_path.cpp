@@ -1,5 +1,6 @@
 #include "self_path.hpp"
 
+#include <cstdint>
 #include <string>
 
 #include "internals/ast.hpp"
@@ -11,6 +12,14 @@ using syntax::Path;
 
 syntax::Ident field_ident_for_index(std::size_t index) {
     return syntax::Ident{"__field" + std::to_string(index), syntax::Span::call_site()};
+}
+
+internals::FieldSelector tuple_index_selector(std::size_t index) {
+    return internals::FieldSelector{internals::FieldSelector::Index{static_cast<std::uint32_t>(index)}};
+}
+
+syntax::Span field_location(const internals::FieldModel& field) {
+    return syntax::first_span(syntax::tokens_of(field.source));
 }
 
 Path path_in_type_position(Path path) {

@@ -7,6 +7,8 @@
 
 namespace zelto::internals {
 struct ContainerModel;
+struct FieldModel;
+struct FieldSelector;
 }
 
 namespace zelto {
@@ -14,6 +16,15 @@ namespace zelto {
 // `__field{index}` at the call site: the binding of a positional field, or
 // a variant of a generated identifier enum.
 syntax::Ident field_ident_for_index(std::size_t index);
+
+// The member of a positional field: its position as an unsuffixed integer
+// at the call site.
+internals::FieldSelector tuple_index_selector(std::size_t index);
+
+// The location of the whole field as written. A generated call that reads
+// or writes one field through its type's own trait carries it, so that the
+// compiler's complaint about that type points at the field.
+syntax::Span field_location(const internals::FieldModel& field);
 
 // The derived type in type position: its identifier (without generics; the
 // caller appends the type generics), or for a `remote` container the remote

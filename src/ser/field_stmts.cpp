@@ -54,10 +54,6 @@ std::optional<TokenStream> skip_call_path(FieldSink sink, Span at) {
     unreachable("unknown field sink");
 }
 
-Span field_location(const FieldModel& field) {
-    return syntax::first_span(syntax::tokens_of(field.source));
-}
-
 TokenStream receiver_field_read(const SerParams& params, const FieldSelector& selector) {
     // A packed field may be unaligned: it is copied out by the braces
     // rather than borrowed in place.

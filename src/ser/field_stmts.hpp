@@ -25,10 +25,6 @@ syntax::TokenStream field_call_path(FieldSink sink, syntax::Span at);
 // `skip_field` of the sink at `at`; a map has none.
 std::optional<syntax::TokenStream> skip_call_path(FieldSink sink, syntax::Span at);
 
-// The location of the whole field as written; type errors of a field's own
-// write point there.
-syntax::Span field_location(const internals::FieldModel& field);
-
 // `&#receiver.#member`, or `&{#receiver.#member}` in a packed type.
 syntax::TokenStream receiver_field_read(const SerParams& params,
                                         const internals::FieldSelector& selector);

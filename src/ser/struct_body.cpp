@@ -4,6 +4,7 @@
 #include <string>
 
 #include "syntax/stop.hpp"
+#include "self_path.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/quote.hpp"
@@ -20,10 +21,6 @@ using syntax::quote_spanned;
 namespace {
 
 constexpr std::uint64_t kMaxFieldCount = 4294967295u;
-
-FieldSelector positional(std::size_t index) {
-    return FieldSelector{FieldSelector::Index{static_cast<std::uint32_t>(index)}};
-}
 
 // The transparent field is read in place, except where an in-place borrow
 // does not compile: a packed field is copied out, and a remote type's field
@@ -75,7 +72,7 @@ ExprOrBlock emit_unit_struct_body(const ContainerAttrs& container) {
 
 ExprOrBlock emit_newtype_struct_body(const SerParams& params, const FieldModel& field,
                                      const ContainerAttrs& container) {
-    TokenStream value = field_access_expr(params, field, positional(0));
+    TokenStream value = field_access_expr(params, field, tuple_index_selector(0));
     if (const syntax::ExprPath* with = field.attrs.serialize_with())
         value = field_with_wrapper_expr(params, field.field_type, *with, value);
     return ExprOrBlock::expr(quote(
@@ -91,7 +88,7 @@ ExprOrBlock emit_tuple_struct_body(const SerParams& params, const std::vector<Fi
     std::vector<TokenStream> terms;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].attrs.skip_serializing()) continue;
-        terms.push_back(length_term(fields[i], field_access_expr(params, fields[i], positional(i))));
+        terms.push_back(length_term(fields[i], field_access_expr(params, fields[i], tuple_index_selector(i))));
     }
     return ExprOrBlock::block(quote(R"(
         let #mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, #name, #len)?;
