@@ -1,0 +1,9 @@
+#include "de/enum_internally.hpp"
+
+#include "syntax/stop.hpp"
+
+namespace zelto::de {
+
+ExprOrBlock gen_internal_enum_deserializer(const DeParams&, std::span<const internals::VariantModel>, const internals::ContainerAttrs&, std::string_view) { unreachable("not built yet"); }
+
+}  // namespace zelto::de
