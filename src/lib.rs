@@ -24,6 +24,7 @@
 extern crate proc_macro;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use std::sync::{mpsc, Mutex};
 
 #[proc_macro_derive(Serialize, attributes(zelto))]
 pub fn derive_serialize(input: TokenStream) -> TokenStream {
@@ -66,7 +67,7 @@ const LITERAL: u8 = 5;
 fn expand(kind: DeriveKind, input: TokenStream) -> TokenStream {
     let mut spans = vec![Span::call_site()];
     let request = encode_request(input, &mut spans);
-    let reply = Reply::call(kind, &request);
+    let reply = Reply::call(kind, request);
     match parse_reply(reply.bytes()) {
         Outcome::Tokens(trees) => rebuild(trees, &spans),
         Outcome::Stop(message) => raise_stop(&message),
@@ -155,22 +156,10 @@ struct Reply {
 }
 
 impl Reply {
-    fn call(kind: DeriveKind, request: &[u8]) -> Reply {
-        // The core's recursion is bounded by its nesting limit, but the
-        // compiler may run us on a thread with little stack: the core gets a
-        // thread of its own. Should no thread be had, it runs here.
-        let run = || Reply::call_here(kind, request);
-        let on_own_thread = std::thread::scope(|scope| {
-            std::thread::Builder::new()
-                .stack_size(CORE_STACK_SIZE)
-                .spawn_scoped(scope, run)
-                .ok()
-                .map(|thread| thread.join())
-        });
-        let (status, data, len) = match on_own_thread {
-            Some(Ok(result)) => result,
-            Some(Err(_)) => raise_stop("internal error: the derive core's thread failed"),
-            None => run(),
+    fn call(kind: DeriveKind, request: Vec<u8>) -> Reply {
+        let (status, data, len) = match CoreThread::run(kind, request) {
+            Ok(result) => result,
+            Err(request) => Reply::call_here(kind, &request),
         };
         let data = data as *mut u8;
         if status != 0 || data.is_null() {
@@ -181,7 +170,7 @@ impl Reply {
 
     /// Calls the core; the reply pointer travels as an address so that it
     /// may cross from the core's thread.
-    fn call_here(kind: DeriveKind, request: &[u8]) -> (i32, usize, usize) {
+    fn call_here(kind: DeriveKind, request: &[u8]) -> CoreAnswer {
         let mut data = std::ptr::null_mut();
         let mut len = 0;
         // SAFETY: the request is valid for its length during the call; on
@@ -202,6 +191,64 @@ impl Drop for Reply {
     fn drop(&mut self) {
         // SAFETY: the buffer came from zelto_derive_expand and is freed once.
         unsafe { zelto_derive_free(self.data) }
+    }
+}
+
+type CoreAnswer = (i32, usize, usize);
+
+/// The thread the core runs on, one per process, started on the first call
+/// and kept: the core's recursion is bounded by its nesting limit, but the
+/// compiler may run us on a thread with little stack, and a thread of our
+/// own per call would cost more than most expansions (a fresh stack and
+/// allocator caches every time). Calls take turns on it.
+struct CoreThread {
+    requests: mpsc::Sender<(DeriveKind, Vec<u8>)>,
+    answers: mpsc::Receiver<CoreAnswer>,
+}
+
+static CORE_THREAD: Mutex<Option<CoreThread>> = Mutex::new(None);
+
+impl CoreThread {
+    /// Runs the core on its thread; hands the request back when no thread
+    /// can be had, to run on the caller's.
+    fn run(kind: DeriveKind, request: Vec<u8>) -> Result<CoreAnswer, Vec<u8>> {
+        let mut slot = CORE_THREAD.lock().unwrap_or_else(|poisoned| poisoned.into_inner());
+        let core = match slot.take() {
+            Some(core) => core,
+            None => match CoreThread::start() {
+                Some(core) => core,
+                None => return Err(request),
+            },
+        };
+        let answer = core.requests.send((kind, request)).ok().and_then(|()| core.answers.recv().ok());
+        match answer {
+            Some(answer) => {
+                *slot = Some(core);
+                Ok(answer)
+            }
+            // The thread is gone; the next call starts another.
+            None => {
+                drop(slot);
+                raise_stop("internal error: the derive core's thread failed")
+            }
+        }
+    }
+
+    fn start() -> Option<CoreThread> {
+        let (requests, incoming) = mpsc::channel::<(DeriveKind, Vec<u8>)>();
+        let (outgoing, answers) = mpsc::channel();
+        std::thread::Builder::new()
+            .name("zelto_derive core".to_owned())
+            .stack_size(CORE_STACK_SIZE)
+            .spawn(move || {
+                for (kind, request) in incoming {
+                    if outgoing.send(Reply::call_here(kind, &request)).is_err() {
+                        break;
+                    }
+                }
+            })
+            .ok()?;
+        Some(CoreThread { requests, answers })
     }
 }
 
@@ -392,7 +439,7 @@ mod tests {
         // A group start with no end, sent through the real entry.
         let mut request = 2u32.to_le_bytes().to_vec();
         request.extend_from_slice(&[GROUP_START, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0]);
-        let reply = Reply::call(DeriveKind::Deserialize, &request);
+        let reply = Reply::call(DeriveKind::Deserialize, request);
         assert_eq!(
             parse_reply(reply.bytes()),
             Outcome::Stop(
