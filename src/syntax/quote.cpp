@@ -1,5 +1,6 @@
 #include "syntax/quote.hpp"
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -43,9 +44,11 @@ void collect_piece_names(const TokenStream& s, std::vector<std::string_view>& na
     }
 }
 
+// Template tokens are lexed at the call site; the expander puts them at
+// `span` as it copies them.
 class Expander {
 public:
-    explicit Expander(std::initializer_list<QuoteBinding> args) {
+    Expander(std::initializer_list<QuoteBinding> args, Span span) : span_(span) {
         scope_.reserve(args.size());
         for (const auto& a : args) scope_.emplace_back(a.name, a.value);
     }
@@ -64,12 +67,13 @@ public:
                 continue;
             }
             if (auto g = tree.group()) {
-                Group copy{g->delimiter, {}, g->span, g->open, g->close};
+                Group copy{g->delimiter, {}, span_, span_, span_};
                 expand(g->stream, copy.stream);
                 out.push(std::move(copy));
                 continue;
             }
             out.push(tree);
+            out.trees.back().set_span(span_);
             // What follows is a piece, not this punctuation's partner.
             if (auto p = tree.punct(); p && is_piece_start(tmpl, i + 1))
                 std::get<Punct>(out.trees.back().node).spacing = Spacing::Alone;
@@ -77,6 +81,7 @@ public:
     }
 
 private:
+    Span span_;
     std::vector<std::pair<std::string_view, QuoteArg>> scope_;  // innermost binding last
 
     const QuoteArg& find(std::string_view name) const {
@@ -93,6 +98,7 @@ private:
         if (star < tmpl.size() && !tmpl.trees[star].is_punct('*') && tmpl.trees[star].punct()) {
             separator = *tmpl.trees[star].punct();
             separator->spacing = Spacing::Alone;
+            separator->span = span_;
             ++star;
         }
         if (star >= tmpl.size() || !tmpl.trees[star].is_punct('*'))
@@ -125,18 +131,34 @@ private:
     }
 };
 
-TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
-    auto tokens = lex_at(tmpl, span);
+// A template lexed once, with the names of the pieces it uses.
+struct LexedTemplate {
+    TokenStream tokens;
+    std::vector<std::string_view> piece_names;  // into `tokens`
+};
+
+// The templates are the generators' string literals, expanded again for
+// every definition: each is lexed once per thread. Keyed by the text, so a
+// template built at run time is safe too.
+const LexedTemplate& lexed_template(std::string_view tmpl) {
+    thread_local std::map<std::string, LexedTemplate, std::less<>> cache;
+    if (auto found = cache.find(tmpl); found != cache.end()) return found->second;
+    auto tokens = lex_at(tmpl, Span::call_site());
     if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
-    std::vector<std::string_view> named;
-    collect_piece_names(*tokens, named);
+    LexedTemplate& lexed = cache.emplace(std::string(tmpl), LexedTemplate{std::move(*tokens), {}}).first->second;
+    collect_piece_names(lexed.tokens, lexed.piece_names);
+    return lexed;
+}
+
+TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
+    const LexedTemplate& lexed = lexed_template(tmpl);
     for (const auto& a : args) {
         bool used = false;
-        for (auto name : named) used = used || name == a.name;
+        for (auto name : lexed.piece_names) used = used || name == a.name;
         if (!used) unreachable("template error: piece `#" + std::string(a.name) + "` is bound but never used");
     }
     TokenStream out;
-    Expander(args).expand(*tokens, out);
+    Expander(args, span).expand(lexed.tokens, out);
     return out;
 }
 
