@@ -2,6 +2,7 @@
 //! proc-macro links, with the C++ standard library. Needs only a C++20
 //! compiler: `$CXX`, else `c++`; `$CXXFLAGS` is appended to our flags.
 
+use std::collections::HashMap;
 use std::env;
 use std::fs;
 use std::path::{Path, PathBuf};
@@ -17,6 +18,13 @@ const ARCHIVE: &str = "zelto_core";
 // Sources that stay an object of their own in the archive: tests link
 // stand-in derive entries in place of these.
 const SEPARATE_SOURCES: &[&str] = &["lib.cpp"];
+// What every chunk pays before its sources' own work, in the units of
+// `source_weight` (milliseconds of GCC at -O1): parsing the headers, and
+// instantiating again the templates that chunks share.
+const CHUNK_FIXED_COST: u64 = 1200;
+// A chunk is opened only for own work of at least this many times its fixed
+// cost: a smaller one adds more CPU than it takes off the wall.
+const MIN_CHUNK_WORK: u64 = 2;
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
@@ -138,10 +146,11 @@ fn probe_compiler(cxx: &str, flags: &[String], out_dir: &Path) {
     }
 }
 
-// The sources compile in one chunk per worker: each chunk is a file that
-// includes a run of neighbouring sources, so the headers they share are
-// parsed, and the templates they share instantiated, once per chunk instead
-// of once per source. A chunk that fails (two of its sources clash on a
+// The sources compile in chunks: each chunk is a file that includes a run of
+// neighbouring sources, so the headers they share are parsed, and the
+// templates they share instantiated, once per chunk instead of once per
+// source. There are as many chunks as the work pays for (MIN_CHUNK_WORK), at
+// most one per worker. A chunk that fails (two of its sources clash on a
 // file-local name, say) is compiled again source by source, with a warning,
 // so that a clash costs build time but never breaks a build.
 fn compile_core(
@@ -155,7 +164,10 @@ fn compile_core(
     let (separate, chunked): (Vec<&PathBuf>, Vec<&PathBuf>) = sources
         .iter()
         .partition(|source| SEPARATE_SOURCES.iter().any(|name| source.strip_prefix(src).map_or(false, |r| r == Path::new(name))));
-    let mut chunks = split_into_chunks(&chunked, workers);
+    let alternatives = node_alternatives(&src.join("syntax/ast.hpp"));
+    let weights: Vec<u64> = chunked.iter().map(|source| source_weight(source, &alternatives)).collect();
+    let count = (weights.iter().sum::<u64>() / (CHUNK_FIXED_COST * MIN_CHUNK_WORK)).clamp(1, workers as u64) as usize;
+    let mut chunks = split_into_chunks(&chunked, &weights, count);
     chunks.extend(separate.into_iter().map(|source| vec![source]));
     let mut jobs = Vec::new();
     for (i, chunk) in chunks.iter().enumerate() {
@@ -186,7 +198,7 @@ fn compile_core(
         }
     }
     // Longest first, so that the last source to start is a short one.
-    retry.sort_by_key(|source| std::cmp::Reverse(source_weight(source)));
+    retry.sort_by_key(|source| std::cmp::Reverse(source_weight(source, &alternatives)));
     let jobs: Vec<(PathBuf, PathBuf)> = retry
         .iter()
         .map(|source| {
@@ -208,13 +220,12 @@ fn compile_core(
 
 // Splits the sources, in path order so that each chunk holds neighbours that
 // share headers, into at most `count` runs of about equal weight.
-fn split_into_chunks<'a>(sources: &[&'a PathBuf], count: usize) -> Vec<Vec<&'a PathBuf>> {
-    let weights: Vec<u64> = sources.iter().map(|source| source_weight(source)).collect();
+fn split_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize) -> Vec<Vec<&'a PathBuf>> {
     let mut remaining: u64 = weights.iter().sum();
     let mut chunks: Vec<Vec<&PathBuf>> = Vec::new();
     let mut current = Vec::new();
     let mut current_weight = 0;
-    for (source, weight) in sources.iter().zip(&weights) {
+    for (source, weight) in sources.iter().zip(weights) {
         let chunks_left = (count - chunks.len()) as u64;
         // Close the chunk when this source would take it further past its
         // share of what is left than stopping short of it does.
@@ -235,16 +246,38 @@ fn split_into_chunks<'a>(sources: &[&'a PathBuf], count: usize) -> Vec<Vec<&'a P
     chunks
 }
 
-// The compile cost of a source within a chunk, whose shared headers are
-// paid once per chunk: it grows with the source's text and more steeply
-// with the syntax nodes it moves around (each node type moved instantiates
-// its moves and destructors) or whose special members it defines. Fitted to
-// per-source compile times of the core.
-fn source_weight(source: &Path) -> u64 {
+// The compile cost of a source within a chunk, in milliseconds of GCC at
+// -O1, beyond the headers the chunk parses once: it grows with the source's
+// text, with the syntax nodes it moves around (each node type moved
+// instantiates its moves and destructors), and with the alternatives of the
+// sum-type nodes whose special members it defines. Fitted to per-source
+// compile times of the core.
+fn source_weight(source: &Path, alternatives: &HashMap<String, u64>) -> u64 {
     let text = fs::read_to_string(source).unwrap_or_default();
     let moves = text.matches("std::move(").count() as u64;
-    let node_members = text.matches("ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(").count() as u64;
-    1000 + text.len() as u64 + 500 * moves + 3000 * node_members
+    let defined_alternatives: u64 = text
+        .split("ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(")
+        .skip(1)
+        .map(|rest| rest.split(')').next().unwrap_or(""))
+        .map(|node| alternatives.get(node.trim()).copied().unwrap_or(1))
+        .sum();
+    77 + text.len() as u64 * 38 / 1000 + 19 * moves + 56 * defined_alternatives
+}
+
+// The number of alternatives of each sum-type node (`struct Type :
+// OneOf<TypePath, TypeArray, ...>`) declared in the syntax tree's header.
+fn node_alternatives(header: &Path) -> HashMap<String, u64> {
+    let text = fs::read_to_string(header).unwrap_or_default();
+    let mut alternatives = HashMap::new();
+    for declaration in text.split("struct ").skip(1) {
+        let Some((name, rest)) = declaration.split_once(" : OneOf<") else { continue };
+        let Some((list, _)) = rest.split_once('>') else { continue };
+        if !name.chars().all(|c| c.is_ascii_alphanumeric() || c == '_') {
+            continue;
+        }
+        alternatives.insert(name.trim().to_owned(), list.split(',').count() as u64);
+    }
+    alternatives
 }
 
 // Compiles each (source, object) with `workers` threads; the failure of
