@@ -366,9 +366,7 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
             LITERAL => {
                 let span = reader.span(spans);
                 let text = reader.text();
-                let mut literal: Literal = text.parse().unwrap_or_else(|_| {
-                    raise_stop(&format!("internal error: the derive core produced an invalid literal `{}`", text))
-                });
+                let mut literal = literal_of(text);
                 literal.set_span(span);
                 literal.into()
             }
@@ -383,6 +381,29 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
         malformed();
     }
     root.into_iter().collect()
+}
+
+/// The literal of a source text. Parsing a literal is a call into the
+/// compiler; the two kinds generated code is made of, a plain string and an
+/// unsuffixed decimal integer, are built here instead, to the same token.
+fn literal_of(text: &str) -> Literal {
+    let bytes = text.as_bytes();
+    let plain_string = bytes.len() >= 2
+        && bytes[0] == b'"'
+        && bytes[bytes.len() - 1] == b'"'
+        && bytes[1..bytes.len() - 1].iter().all(|&b| (b' '..=b'~').contains(&b) && b != b'"' && b != b'\\');
+    if plain_string {
+        return Literal::string(&text[1..text.len() - 1]);
+    }
+    let plain_integer = !bytes.is_empty() && bytes.len() <= 19 && bytes.iter().all(u8::is_ascii_digit) && (bytes[0] != b'0' || bytes.len() == 1);
+    if plain_integer {
+        if let Ok(n) = text.parse::<u64>() {
+            return Literal::u64_unsuffixed(n);
+        }
+    }
+    text.parse().unwrap_or_else(|_| {
+        raise_stop(&format!("internal error: the derive core produced an invalid literal `{}`", text))
+    })
 }
 
 #[cfg(test)]
