@@ -259,12 +259,12 @@ enum Outcome<'a> {
 }
 
 fn parse_reply(bytes: &[u8]) -> Outcome<'_> {
-    let mut reader = Reader { bytes };
+    let mut reader = Reader { bytes, at: 0 };
     match reader.u8() {
-        0 => Outcome::Tokens(reader.bytes),
+        0 => Outcome::Tokens(&bytes[1..]),
         1 => {
             let message = reader.text().to_owned();
-            if !reader.bytes.is_empty() {
+            if !reader.at_end() {
                 malformed();
             }
             Outcome::Stop(message)
@@ -277,37 +277,52 @@ fn malformed() -> ! {
     raise_stop("internal error: malformed token buffer from the derive core")
 }
 
+/// Reads the buffer by position and single-byte indexing: the proc-macro is
+/// usually built without optimisation, where each slice split is several
+/// calls with their own checks.
 struct Reader<'a> {
     bytes: &'a [u8],
+    at: usize,
 }
 
 impl<'a> Reader<'a> {
-    fn take(&mut self, n: usize) -> &'a [u8] {
-        if self.bytes.len() < n {
+    fn at_end(&self) -> bool {
+        self.at == self.bytes.len()
+    }
+
+    fn need(&self, n: usize) {
+        if self.bytes.len() - self.at < n {
             malformed();
         }
-        let (head, rest) = self.bytes.split_at(n);
-        self.bytes = rest;
-        head
     }
 
     fn u8(&mut self) -> u8 {
-        self.take(1)[0]
+        self.need(1);
+        self.at += 1;
+        self.bytes[self.at - 1]
     }
 
     fn u32(&mut self) -> u32 {
-        let b = self.take(4);
-        u32::from_le_bytes([b[0], b[1], b[2], b[3]])
+        self.need(4);
+        let (b, at) = (self.bytes, self.at);
+        self.at += 4;
+        u32::from_le_bytes([b[at], b[at + 1], b[at + 2], b[at + 3]])
     }
 
     fn text(&mut self) -> &'a str {
         let len = self.u32() as usize;
-        std::str::from_utf8(self.take(len)).unwrap_or_else(|_| malformed())
+        self.need(len);
+        let start = self.at;
+        self.at += len;
+        std::str::from_utf8(&self.bytes[start..self.at]).unwrap_or_else(|_| malformed())
     }
 
     fn span(&mut self, spans: &[Span]) -> Span {
         let id = self.u32() as usize;
-        *spans.get(id).unwrap_or_else(|| malformed())
+        if id >= spans.len() {
+            malformed();
+        }
+        spans[id]
     }
 }
 
@@ -317,10 +332,10 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
         span: Span,
         trees: Vec<TokenTree>,
     }
-    let mut reader = Reader { bytes };
+    let mut reader = Reader { bytes, at: 0 };
     let mut root = Vec::new();
     let mut open: Vec<Open> = Vec::new();
-    while !reader.bytes.is_empty() {
+    while !reader.at_end() {
         let tree: TokenTree = match reader.u8() {
             GROUP_START => {
                 let delimiter = match reader.u8() {
