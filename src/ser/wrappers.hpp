@@ -10,11 +10,6 @@
 
 namespace zelto::ser {
 
-// The generics of a wrapper type: those of the impl, with a new first
-// lifetime `'__a` bounding every parameter when the wrapper holds a
-// reference.
-syntax::Generics wrapper_generics(const SerParams& params, bool holds_references);
-
 // `&{ struct __SerializeWith ...; impl ...; __SerializeWith { ... } }`: a
 // reference to a wrapper around `exprs` (one per type in `types`) whose
 // serialization calls `path`.
