@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "self_path.hpp"
-#include "ser/enum_arms.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/hidden_type.hpp"
 #include "ser/variant_body.hpp"

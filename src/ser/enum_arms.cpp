@@ -5,7 +5,6 @@
 #include "syntax/stop.hpp"
 #include "self_path.hpp"
 #include "ser/adjacent.hpp"
-#include "ser/field_stmts.hpp"
 #include "ser/variant_body.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/literal_build.hpp"
@@ -61,12 +60,6 @@ TokenStream newtype_value(const SerParams& params, const VariantModel& variant) 
 }
 
 }  // namespace
-
-FieldShape variant_shape_for_ser(const VariantModel& variant) {
-    if (variant.shape == FieldShape::Newtype && variant.fields.front().attrs.skip_serializing())
-        return FieldShape::Unit;
-    return variant.shape;
-}
 
 ExprOrBlock emit_enum_body(const SerParams& params, const std::vector<VariantModel>& variants,
                            const ContainerAttrs& container) {

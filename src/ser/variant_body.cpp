@@ -17,6 +17,12 @@ syntax::Literal variant_index_literal(std::uint32_t index) {
     return syntax::integer_literal(index, "u32");
 }
 
+internals::FieldShape variant_shape_for_ser(const internals::VariantModel& variant) {
+    if (variant.shape == internals::FieldShape::Newtype && variant.fields.front().attrs.skip_serializing())
+        return internals::FieldShape::Unit;
+    return variant.shape;
+}
+
 ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerParams& params,
                                     const std::vector<FieldModel>& fields) {
     const auto* external = std::get_if<TupleVariantSerForm::External>(&form.kind);

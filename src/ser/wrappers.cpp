@@ -1,6 +1,6 @@
 #include "ser/wrappers.hpp"
 
-#include "ser/field_stmts.hpp"
+#include "self_path.hpp"
 #include "ser/hidden_type.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
@@ -33,6 +33,15 @@ TokenStream emit_with_wrapper(const SerParams& params, const syntax::ExprPath& p
 TokenStream field_with_wrapper_expr(const SerParams& params, const syntax::Type& field_type,
                                     const syntax::ExprPath& path, const TokenStream& field_expr) {
     return emit_with_wrapper(params, path, {&field_type}, {field_expr});
+}
+
+std::vector<TokenStream> variant_field_bindings(const internals::VariantModel& variant) {
+    std::vector<TokenStream> bindings;
+    for (std::size_t i = 0; i < variant.fields.size(); ++i) {
+        const syntax::Ident* name = variant.fields[i].selector.name();
+        bindings.push_back(syntax::tokens_of(name ? *name : field_ident_for_index(i)));
+    }
+    return bindings;
 }
 
 TokenStream variant_with_wrapper_expr(const SerParams& params, const syntax::ExprPath& path,

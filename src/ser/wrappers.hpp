@@ -22,6 +22,11 @@ syntax::TokenStream field_with_wrapper_expr(const SerParams& params, const synta
                                             const syntax::ExprPath& path,
                                             const syntax::TokenStream& field_expr);
 
+// The names by which an enum's match arm binds a variant's fields by
+// reference, and by which the variant's wrappers read them: a named field
+// under its own name, a positional one as `__field{i}`.
+std::vector<syntax::TokenStream> variant_field_bindings(const internals::VariantModel& variant);
+
 // The wrapper around every field binding of a variant with its own
 // `serialize_with`.
 syntax::TokenStream variant_with_wrapper_expr(const SerParams& params, const syntax::ExprPath& path,
