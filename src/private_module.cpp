@@ -4,6 +4,4 @@ namespace zelto {
 
 syntax::Ident private_module_ident() { return syntax::Ident{"__private229", syntax::Span::call_site()}; }
 
-void to_tokens(const PrivateModuleMarker&, syntax::TokenStream& out) { out.push(private_module_ident()); }
-
 }  // namespace zelto

@@ -1,5 +1,11 @@
 // The runtime library's versioned private module, which every generated
 // path into it goes through: `_zelto::__private229::...`.
+//
+// Templates write the module as text, `_zelto::__private229::Result`. The
+// identifier value serves only where a path is not written as template
+// text at the call site: the paths to the runtime's default functions that
+// the model build makes, and a path whose other tokens carry another
+// location while the module name stays at the call site.
 #pragma once
 
 #include "syntax/token.hpp"
@@ -8,11 +14,5 @@ namespace zelto {
 
 // A fresh identifier `__private229` at the call site.
 syntax::Ident private_module_ident();
-
-// Renders `__private229`, a new identifier on every rendering, so that
-// templates can write `_zelto::#private::Result`.
-struct PrivateModuleMarker {};
-
-void to_tokens(const PrivateModuleMarker&, syntax::TokenStream& out);
 
 }  // namespace zelto

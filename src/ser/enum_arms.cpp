@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "private_module.hpp"
 #include "syntax/stop.hpp"
 #include "self_path.hpp"
 #include "ser/adjacent.hpp"
@@ -164,7 +165,7 @@ ExprOrBlock emit_internal_variant(const SerParams& params, const VariantModel& v
             // path points at the field.
             TokenStream method = quote_spanned(field_location(variant.fields.front()),
                                                "_zelto::#private::ser::serialize_tagged_newtype",
-                                               {{"private", syntax::make_ident("__private229")}});
+                                               {{"private", private_module_ident()}});
             return ExprOrBlock::expr(quote(
                 "#method(__serializer, #enum_name, #variant_ident, #tag, #variant_name, #value,)",
                 {{"method", method},
