@@ -160,21 +160,16 @@ ExprOrBlock emit_internal_variant(const SerParams& params, const VariantModel& v
                 _zelto::ser::SerializeStruct::end(__struct)
             )",
                                             {{"name", name}, {"tag", tag_literal}, {"variant_name", variant_name}}));
-        case FieldShape::Newtype: {
-            // Only the module name stays at the call site: the rest of the
-            // path points at the field.
-            TokenStream method = quote_spanned(field_location(variant.fields.front()),
-                                               "_zelto::#private::ser::serialize_tagged_newtype",
-                                               {{"private", private_module_ident()}});
+        case FieldShape::Newtype:
             return ExprOrBlock::expr(quote(
                 "#method(__serializer, #enum_name, #variant_ident, #tag, #variant_name, #value,)",
-                {{"method", method},
+                {{"method", located_private_path(field_location(variant.fields.front()),
+                                                 "ser::serialize_tagged_newtype")},
                  {"enum_name", enum_name},
                  {"variant_ident", variant_ident},
                  {"tag", tag_literal},
                  {"variant_name", variant_name},
                  {"value", newtype_value(params, variant)}}));
-        }
         case FieldShape::Tuple:
             unreachable("checked in zelto_derive_internals");
         case FieldShape::Named:
