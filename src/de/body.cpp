@@ -4,6 +4,7 @@
 
 #include "de/enum_.hpp"
 #include "de/identifier.hpp"
+#include "de/missing.hpp"
 #include "de/params.hpp"
 #include "de/struct_.hpp"
 #include "de/tuple.hpp"
@@ -40,9 +41,7 @@ TokenStream transparent_field_value(const FieldModel& field, const DefaultPolicy
         return quote("__default.#member", {{"member", field.selector}});
     const DefaultPolicy& policy = field.attrs.default_policy();
     if (policy.uses_default_trait()) return quote("_zelto::__private229::Default::default()", {});
-    if (const syntax::ExprPath* path = policy.call_path())
-        return quote("#path #call", {{"path", *path},
-                                     {"call", quote_spanned(syntax::first_span(syntax::tokens_of(*path)), "()", {})}});
+    if (const syntax::ExprPath* path = policy.call_path()) return default_path_call(*path);
     return quote("_zelto::__private229::PhantomData", {});
 }
 
@@ -51,15 +50,6 @@ TokenStream transparent_field_initializer(const FieldModel& chosen, const FieldM
     TokenStream value = &field == &chosen ? quote("__transparent", {})
                                           : transparent_field_value(field, container_default);
     return quote("#member: #value", {{"member", field.selector}, {"value", value}});
-}
-
-// `let __default: Self = ...;`, located as every container default is: a
-// `default` path lends its location to the whole statement.
-TokenStream bind_container_default(const DefaultPolicy& container_default) {
-    if (const syntax::ExprPath* path = container_default.call_path())
-        return quote_spanned(syntax::first_span(syntax::tokens_of(*path)), "let __default: Self = #path();",
-                             {{"path", *path}});
-    return quote("let __default: Self = _zelto::__private229::Default::default();", {});
 }
 
 }  // namespace
@@ -111,7 +101,7 @@ ExprOrBlock gen_transparent_body(const ContainerModel& model, const DeParams& pa
         binds_default = binds_default || takes_container_default(field, container_default);
     }
     std::optional<TokenStream> let_default;
-    if (binds_default) let_default = bind_container_default(container_default);
+    if (binds_default) let_default = let_container_default(container_default, DefaultBindingType::SelfType);
     return ExprOrBlock::block(quote(R"(
         #let_default
         _zelto::__private229::Result::map(#reader(__deserializer), |__transparent| #value_path { #(#initializers),* })
