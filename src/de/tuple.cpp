@@ -91,7 +91,7 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
             #let_default
             let __field0: #field_ty = #missing;
         )",
-                           {{"let_default", container_default_binding(attrs)},
+                           {{"let_default", let_container_default(attrs.default_policy(), DefaultBindingType::VisitorValue)},
                             {"field_ty", field.field_type},
                             {"missing", ExprView(missing)}});
     } else {
@@ -151,16 +151,6 @@ TokenStream into_visitor_value(const DeParams& params, const TokenStream& ty_gen
                  {{"this_type", params.type_path}, {"ty_generics", ty_generics}, {"value", value}});
 }
 
-TokenStream container_default_binding(const ContainerAttrs& attrs) {
-    const internals::DefaultPolicy& policy = attrs.default_policy();
-    if (policy.uses_default_trait())
-        return quote("let __default: Self::Value = _zelto::__private229::Default::default();", {});
-    if (const syntax::ExprPath* path = policy.call_path())
-        return quote_spanned(syntax::first_span(syntax::tokens_of(*path)), "let __default: Self::Value = #path();",
-                             {{"path", *path}});
-    return {};
-}
-
 ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& params, const std::vector<FieldModel>& fields,
                                SeqResult result, const ContainerAttrs& attrs, std::string_view expecting) {
     std::string length_text = expecting_text(attrs.expecting(), seq_length_text(expecting, read_field_count(fields)));
@@ -185,7 +175,7 @@ ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& par
         #(#statements)*
         _zelto::__private229::Ok(#value)
     )",
-                                    {{"let_default", container_default_binding(attrs)},
+                                    {{"let_default", let_container_default(attrs.default_policy(), DefaultBindingType::VisitorValue)},
                                      {"statements", statements},
                                      {"value", value}}));
 }
