@@ -205,6 +205,7 @@ TEST(DeStructBody, Locations) {
     EXPECT_EQ(position_of_token(plain, "\"struct S\""), "0:0");
     EXPECT_EQ(position_of_token(plain, "\"S\""), "1:8");
     EXPECT_EQ(position_of_token(plain, "FIELDS", 1), "0:0");
+    EXPECT_EQ(position_of_token(plain, "missing_field"), "2:5");
 
     DeExpansion defaulted = de_expansion(R"(#[zelto(default = "make")]
 struct S { a: u8 })");
