@@ -115,18 +115,6 @@ bool output_contains(const DeExpansion& expansion, std::string_view fragment, st
     return contains_run(haystack, needle);
 }
 
-const TokenTree* find_token(const TokenStream& stream, std::string_view text, std::size_t& nth) {
-    for (const TokenTree& tree : stream) {
-        if (auto g = tree.group()) {
-            if (auto found = find_token(g->stream, text, nth)) return found;
-        } else if (token_text(tree) == text) {
-            if (nth == 0) return &tree;
-            --nth;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 DeExpansion de_expansion(std::string_view input) {
@@ -171,9 +159,7 @@ testing::AssertionResult lacks_fragment(const DeExpansion& expansion, std::strin
 }
 
 std::string position_of_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
-    const TokenTree* tree = find_token(expansion.output, text, nth);
-    if (!tree) return "missing";
-    return position_of(expansion.source.map, tree->span());
+    return position_of_token(expansion.source, expansion.output, text, nth);
 }
 
 void expect_fragments(const FragmentCase& c) {

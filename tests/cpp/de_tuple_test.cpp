@@ -8,7 +8,6 @@
 #include "de_expansion.hpp"
 #include "internals/ast.hpp"
 #include "support/model_build.hpp"
-#include "syntax/stop.hpp"
 
 namespace zelto::test {
 namespace {
@@ -113,13 +112,11 @@ TEST(DeTupleTargets, AFlattenedElementStops) {
     auto built = build_model("struct S(#[zelto(flatten)] M);", internals::DeriveKind::Deserialize);
     ASSERT_TRUE(built->model);
     DeParams params = DeParams::build(*built->model);
-    try {
-        (void)de::gen_tuple_deserializer(params, built->model->body.as_struct()->fields, built->container(),
-                                         TupleDeTarget::tuple_struct());
-        ADD_FAILURE() << "no stop";
-    } catch (const Stop& s) {
-        EXPECT_EQ(s.message, "tuples and tuple variants cannot have flatten fields");
-    }
+    EXPECT_EQ(stop_message([&] {
+                  (void)de::gen_tuple_deserializer(params, built->model->body.as_struct()->fields, built->container(),
+                                                   TupleDeTarget::tuple_struct());
+              }),
+              "tuples and tuple variants cannot have flatten fields");
 }
 
 TEST(DeTupleBody, Locations) {
