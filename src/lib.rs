@@ -399,8 +399,9 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
 }
 
 /// The literal of a source text. Parsing a literal is a call into the
-/// compiler; the two kinds generated code is made of, a plain string and an
-/// unsuffixed decimal integer, are built here instead, to the same token.
+/// compiler; the kinds generated code is made of, plain strings and decimal
+/// integers (unsuffixed, or with the suffixes it uses), are built here
+/// instead, to the same token.
 fn literal_of(text: &str) -> Literal {
     let bytes = text.as_bytes();
     let plain_string = bytes.len() >= 2
@@ -410,10 +411,18 @@ fn literal_of(text: &str) -> Literal {
     if plain_string {
         return Literal::string(&text[1..text.len() - 1]);
     }
-    let plain_integer = !bytes.is_empty() && bytes.len() <= 19 && bytes.iter().all(u8::is_ascii_digit) && (bytes[0] != b'0' || bytes.len() == 1);
-    if plain_integer {
-        if let Ok(n) = text.parse::<u64>() {
-            return Literal::u64_unsuffixed(n);
+    let digits = bytes.iter().take_while(|b| b.is_ascii_digit()).count();
+    let plain_decimal = digits > 0 && digits <= 19 && (bytes[0] != b'0' || digits == 1);
+    if let (true, Ok(n)) = (plain_decimal, text[..digits].parse::<u64>()) {
+        let built = match &text[digits..] {
+            "" => Some(Literal::u64_unsuffixed(n)),
+            "u64" => Some(Literal::u64_suffixed(n)),
+            "u32" => u32::try_from(n).ok().map(Literal::u32_suffixed),
+            "usize" => usize::try_from(n).ok().map(Literal::usize_suffixed),
+            _ => None,
+        };
+        if let Some(literal) = built {
+            return literal;
         }
     }
     text.parse().unwrap_or_else(|_| {
