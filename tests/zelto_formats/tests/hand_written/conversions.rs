@@ -1,12 +1,11 @@
 //! Bodies that reach the runtime's re-exports and identifier helpers: a
 //! conversion through another type, a field identifier with a catch-all
-//! variant (`#[zelto(field_identifier)] enum Key { Id, Other(String) }`, which
-//! is only read), and a remote packed struct.
+//! variant (which is only read), and a remote packed struct.
 
 use zelto_formats::events::{from_events, to_events, Event};
 use zelto_formats::json;
 
-#[derive(Clone, Debug, PartialEq, zelto_derive::Serialize)]
+#[derive(Clone, Debug, PartialEq, zelto_derive::Serialize, zelto_derive::Deserialize)]
 #[zelto(into = "String", try_from = "String")]
 pub struct Tag(String);
 
@@ -27,127 +26,12 @@ impl TryFrom<String> for Tag {
     }
 }
 
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl<'de> _zelto::Deserialize<'de> for Tag {
-        fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
-        where
-            __D: _zelto::Deserializer<'de>,
-        {
-            _zelto::__private229::Result::and_then(<String as _zelto::Deserialize>::deserialize(__deserializer), |v| {
-                _zelto::__private229::TryFrom::try_from(v).map_err(_zelto::de::Error::custom)
-            })
-        }
-    }
-};
-
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, zelto_derive::Deserialize)]
+#[zelto(field_identifier)]
 pub enum Key {
     Id,
     Other(String),
 }
-
-#[doc(hidden)]
-#[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)]
-const _: () = {
-    #[allow(unused_extern_crates, clippy::useless_attribute)]
-    extern crate zelto as _zelto;
-    _zelto::__require_zelto_not_zelto_core!();
-    #[automatically_derived]
-    impl<'de> _zelto::Deserialize<'de> for Key {
-        fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
-        where
-            __D: _zelto::Deserializer<'de>,
-        {
-            #[doc(hidden)]
-            struct __FieldVisitor<'de> {
-                marker: _zelto::__private229::PhantomData<Key>,
-                lifetime: _zelto::__private229::PhantomData<&'de ()>,
-            }
-            #[automatically_derived]
-            impl<'de> _zelto::de::Visitor<'de> for __FieldVisitor<'de> {
-                type Value = Key;
-                fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
-                    _zelto::__private229::Formatter::write_str(__formatter, "field identifier")
-                }
-                fn visit_u64<__E>(self, __value: u64) -> _zelto::__private229::Result<Self::Value, __E>
-                where
-                    __E: _zelto::de::Error,
-                {
-                    match __value {
-                        0u64 => _zelto::__private229::Ok(Key::Id),
-                        _ => _zelto::__private229::Result::map(
-                            _zelto::Deserialize::deserialize(_zelto::__private229::de::IdentifierDeserializer::from(__value)),
-                            Key::Other,
-                        ),
-                    }
-                }
-                fn visit_str<__E>(self, __value: &str) -> _zelto::__private229::Result<Self::Value, __E>
-                where
-                    __E: _zelto::de::Error,
-                {
-                    match __value {
-                        "Id" => _zelto::__private229::Ok(Key::Id),
-                        _ => _zelto::__private229::Result::map(
-                            _zelto::Deserialize::deserialize(_zelto::__private229::de::IdentifierDeserializer::from(__value)),
-                            Key::Other,
-                        ),
-                    }
-                }
-                fn visit_bytes<__E>(self, __value: &[u8]) -> _zelto::__private229::Result<Self::Value, __E>
-                where
-                    __E: _zelto::de::Error,
-                {
-                    match __value {
-                        b"Id" => _zelto::__private229::Ok(Key::Id),
-                        _ => _zelto::__private229::Result::map(
-                            _zelto::Deserialize::deserialize(_zelto::__private229::de::IdentifierDeserializer::from(__value)),
-                            Key::Other,
-                        ),
-                    }
-                }
-                fn visit_borrowed_str<__E>(self, __value: &'de str) -> _zelto::__private229::Result<Self::Value, __E>
-                where
-                    __E: _zelto::de::Error,
-                {
-                    match __value {
-                        "Id" => _zelto::__private229::Ok(Key::Id),
-                        _ => _zelto::__private229::Result::map(
-                            _zelto::Deserialize::deserialize(_zelto::__private229::de::IdentifierDeserializer::from(
-                                _zelto::__private229::de::Borrowed(__value),
-                            )),
-                            Key::Other,
-                        ),
-                    }
-                }
-                fn visit_borrowed_bytes<__E>(self, __value: &'de [u8]) -> _zelto::__private229::Result<Self::Value, __E>
-                where
-                    __E: _zelto::de::Error,
-                {
-                    match __value {
-                        b"Id" => _zelto::__private229::Ok(Key::Id),
-                        _ => _zelto::__private229::Result::map(
-                            _zelto::Deserialize::deserialize(_zelto::__private229::de::IdentifierDeserializer::from(
-                                _zelto::__private229::de::Borrowed(__value),
-                            )),
-                            Key::Other,
-                        ),
-                    }
-                }
-            }
-            let __visitor = __FieldVisitor {
-                marker: _zelto::__private229::PhantomData::<Key>,
-                lifetime: _zelto::__private229::PhantomData,
-            };
-            _zelto::Deserializer::deserialize_identifier(__deserializer, __visitor)
-        }
-    }
-};
 
 pub mod remote {
     pub struct Sample {
@@ -156,7 +40,7 @@ pub mod remote {
     }
 }
 
-#[derive(zelto_derive::Serialize)]
+#[derive(zelto_derive::Serialize, zelto_derive::Deserialize)]
 #[repr(packed)]
 #[zelto(remote = "remote::Sample")]
 pub struct Sample {
@@ -173,6 +57,9 @@ impl zelto::Serialize for ViaSample<'_> {
         Sample::serialize(self.0, serializer)
     }
 }
+
+#[derive(zelto_derive::Deserialize)]
+struct ReadSample(#[zelto(deserialize_with = "Sample::deserialize")] remote::Sample);
 
 #[test]
 fn conversions_go_through_the_named_type() {
@@ -195,7 +82,7 @@ fn a_field_identifier_hands_unknown_names_to_its_last_variant() {
 }
 
 #[test]
-fn a_remote_packed_struct_reads_its_fields_by_copy() {
+fn a_remote_packed_struct_writes_its_fields_by_copy_and_reads_through_its_mirror() {
     let value = remote::Sample { a: 1, b: 2 };
     assert_eq!(
         to_events(&ViaSample(&value)).unwrap(),
@@ -208,4 +95,6 @@ fn a_remote_packed_struct_reads_its_fields_by_copy() {
             Event::StructEnd
         ]
     );
+    let ReadSample(read) = json::from_str::<ReadSample>(r#"{"b":2,"a":1}"#).unwrap();
+    assert_eq!((read.a, read.b), (1, 2));
 }

@@ -1,6 +1,9 @@
-//! Fixtures whose `Serialize` is derived and whose `Deserialize` is written
-//! by hand exactly as the derive writes it, proving the runtime and both
-//! formats before the derive produces the reading side itself.
+//! Fixtures that prove the runtime and both formats with derived impls,
+//! event by event and through JSON. Their `Deserialize` impls were first
+//! written by hand, exactly as the derive writes them, before the derive
+//! wrote the reading side; those written so far are kept as expansion
+//! goldens (`tests/goldens/deserialize/hand_written_*.rs`), and the enums
+//! still carry theirs.
 #![deny(warnings)]
 
 mod adjacent;
