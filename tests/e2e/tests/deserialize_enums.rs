@@ -312,6 +312,59 @@ fn tagged_variants_are_tried_before_the_untagged_ones() {
     }
 }
 
+mod hex {
+    use zelto::{Deserializer, Serializer};
+
+    pub fn serialize<S: Serializer>(value: &u32, serializer: S) -> Result<S::Ok, S::Error> {
+        serializer.serialize_str(&format!("{:x}", value))
+    }
+
+    pub fn deserialize<'de, D: Deserializer<'de>>(deserializer: D) -> Result<u32, D::Error> {
+        let text = <String as zelto::Deserialize>::deserialize(deserializer)?;
+        u32::from_str_radix(&text, 16).map_err(<D::Error as zelto::de::Error>::custom)
+    }
+}
+
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
+enum WithExternal {
+    #[zelto(with = "hex")]
+    Code { value: u32 },
+    Field(#[zelto(with = "hex")] u32),
+    Pair(u8, #[zelto(with = "hex")] u32),
+    Named {
+        #[zelto(with = "hex")]
+        value: u32,
+    },
+}
+
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
+#[zelto(tag = "t", content = "c")]
+enum WithAdjacent {
+    #[zelto(with = "hex")]
+    Code { value: u32 },
+    Field(#[zelto(with = "hex")] u32),
+}
+
+#[test]
+fn with_modules_read_whole_variants_and_single_fields() {
+    assert_round_trips!(
+        WithExternal::Code { value: 255 },
+        WithExternal::Field(16),
+        WithExternal::Pair(1, 10),
+        WithExternal::Named { value: 11 },
+        WithAdjacent::Code { value: 12 },
+        WithAdjacent::Field(13),
+    );
+    let cases = [
+        (written(&WithExternal::Code { value: 255 }).1, r#"{"Code":"ff"}"#),
+        (written(&WithAdjacent::Field(13)).1, r#"{"t":"Field","c":"d"}"#),
+    ];
+    for (actual, expected) in cases {
+        assert_eq!(actual, expected);
+    }
+    assert_eq!(json_error::<WithExternal>(r#"{"Pair":[1,"x"]}"#), "invalid digit found in string at byte 14");
+}
+
 #[derive(Debug, PartialEq)]
 struct NotReadable;
 
