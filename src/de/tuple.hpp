@@ -44,7 +44,26 @@ ExprOrBlock gen_visit_seq_body(const syntax::TokenStream& construct, const DePar
                                const std::vector<internals::FieldModel>& fields, SeqResult result,
                                const internals::ContainerAttrs& attrs, std::string_view expecting);
 
+// `#[inline] fn visit_seq<__A>(self, mut __seq: __A) ... { #body }`; the
+// parameter is `_` when no field is read.
+syntax::TokenStream visit_seq_method(const DeParams& params, const std::vector<internals::FieldModel>& fields,
+                                     const ExprOrBlock& body);
+
 // Some field is `flatten` and read when deserializing.
 bool has_unskipped_flatten(const std::vector<internals::FieldModel>& fields);
+
+// The path before the value's fields: the derived type in value position,
+// or its own name when some field has a getter (the value is then converted
+// into the remote type); `::#variant` follows for a variant.
+syntax::TokenStream constructor_path(const DeParams& params, const syntax::Ident* variant);
+
+// `value` as the type the visitor gives: through `Into` when it is built as
+// the local type of a remote one.
+syntax::TokenStream into_visitor_value(const DeParams& params, const syntax::TokenStream& ty_generics,
+                                       syntax::TokenStream value);
+
+// `let __default: Self::Value = ...;` from the container's `default`, which
+// the missing-field values of its fields read; nothing without one.
+syntax::TokenStream container_default_binding(const internals::ContainerAttrs& attrs);
 
 }  // namespace zelto::de
