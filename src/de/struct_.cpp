@@ -91,7 +91,7 @@ TokenStream visit_map_catch_all_arm(const ContainerAttrs& attrs, bool has_flatte
             __Field::__other(__name) => {
                 __collect.push(_zelto::__private229::Some((
                     __name,
-                    _zelto::de::MapAccess::next_value_seed(&mut __map, _zelto::__private229::de::ContentVisitor::new())?,
+                    _zelto::de::MapAccess::next_value_seed(&mut __map, _zelto::__private229::de::ContentVisitor::new())?
                 )));
             }
         )",
@@ -218,7 +218,7 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
                                     {{"slot_decls", slot_decls},
                                      {"collect", collect},
                                      {"key_loop", key_loop},
-                                     {"let_default", container_default_binding(attrs)},
+                                     {"let_default", let_container_default(attrs.default_policy(), DefaultBindingType::VisitorValue)},
                                      {"slot_takes", slot_takes},
                                      {"flatten_takes", flatten_takes},
                                      {"leftover_check", leftover_check},

@@ -25,7 +25,7 @@ namespace {
 
 bool seq_field_not_skipped(const FieldModel& field) { return !field.attrs.skip_deserializing(); }
 
-std::size_t read_field_count(const std::vector<FieldModel>& fields) {
+std::size_t tuple_read_count(const std::vector<FieldModel>& fields) {
     std::size_t count = 0;
     for (const FieldModel& field : fields)
         if (seq_field_not_skipped(field)) ++count;
@@ -91,7 +91,7 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
             #let_default
             let __field0: #field_ty = #missing;
         )",
-                           {{"let_default", container_default_binding(attrs)},
+                           {{"let_default", let_container_default(attrs.default_policy(), DefaultBindingType::VisitorValue)},
                             {"field_ty", field.field_type},
                             {"missing", ExprView(missing)}});
     } else {
@@ -126,7 +126,7 @@ bool has_unskipped_flatten(const std::vector<FieldModel>& fields) {
 }
 
 TokenStream visit_seq_method(const DeParams& params, const std::vector<FieldModel>& fields, const ExprOrBlock& body) {
-    TokenStream binding = read_field_count(fields) > 0 ? quote("mut __seq", {}) : quote("_", {});
+    TokenStream binding = tuple_read_count(fields) > 0 ? quote("mut __seq", {}) : quote("_", {});
     return quote(R"(
         #[inline]
         fn visit_seq<__A>(self, #binding: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
@@ -151,19 +151,9 @@ TokenStream into_visitor_value(const DeParams& params, const TokenStream& ty_gen
                  {{"this_type", params.type_path}, {"ty_generics", ty_generics}, {"value", value}});
 }
 
-TokenStream container_default_binding(const ContainerAttrs& attrs) {
-    const internals::DefaultPolicy& policy = attrs.default_policy();
-    if (policy.uses_default_trait())
-        return quote("let __default: Self::Value = _zelto::__private229::Default::default();", {});
-    if (const syntax::ExprPath* path = policy.call_path())
-        return quote_spanned(syntax::first_span(syntax::tokens_of(*path)), "let __default: Self::Value = #path();",
-                             {{"path", *path}});
-    return {};
-}
-
 ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& params, const std::vector<FieldModel>& fields,
                                SeqResult result, const ContainerAttrs& attrs, std::string_view expecting) {
-    std::string length_text = expecting_text(attrs.expecting(), seq_length_text(expecting, read_field_count(fields)));
+    std::string length_text = expecting_text(attrs.expecting(), seq_length_text(expecting, tuple_read_count(fields)));
 
     std::size_t element_index = 0;
     std::vector<TokenStream> statements;
@@ -185,7 +175,7 @@ ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& par
         #(#statements)*
         _zelto::__private229::Ok(#value)
     )",
-                                    {{"let_default", container_default_binding(attrs)},
+                                    {{"let_default", let_container_default(attrs.default_policy(), DefaultBindingType::VisitorValue)},
                                      {"statements", statements},
                                      {"value", value}}));
 }
@@ -193,7 +183,7 @@ ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& par
 ExprOrBlock gen_tuple_deserializer(const DeParams& params, const std::vector<FieldModel>& fields,
                                    const ContainerAttrs& attrs, TupleDeTarget target) {
     if (has_unskipped_flatten(fields)) stop("tuples and tuple variants cannot have flatten fields");
-    std::size_t read_count = read_field_count(fields);
+    std::size_t read_count = tuple_read_count(fields);
     DeGenerics generics = params.split_generics();
     TokenStream construct = constructor_path(params, target.variant);
 

@@ -62,8 +62,4 @@ syntax::TokenStream constructor_path(const DeParams& params, const syntax::Ident
 syntax::TokenStream into_visitor_value(const DeParams& params, const syntax::TokenStream& ty_generics,
                                        syntax::TokenStream value);
 
-// `let __default: Self::Value = ...;` from the container's `default`, which
-// the missing-field values of its fields read; nothing without one.
-syntax::TokenStream container_default_binding(const internals::ContainerAttrs& attrs);
-
 }  // namespace zelto::de

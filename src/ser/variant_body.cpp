@@ -9,7 +9,9 @@
 namespace zelto::ser {
 
 using internals::FieldModel;
+using internals::FieldShape;
 using internals::SpannedName;
+using internals::VariantModel;
 using syntax::TokenStream;
 using syntax::quote;
 
@@ -17,9 +19,9 @@ syntax::Literal variant_index_literal(std::uint32_t index) {
     return syntax::integer_literal(index, "u32");
 }
 
-internals::FieldShape variant_shape_for_ser(const internals::VariantModel& variant) {
-    if (variant.shape == internals::FieldShape::Newtype && variant.fields.front().attrs.skip_serializing())
-        return internals::FieldShape::Unit;
+FieldShape variant_shape_for_ser(const VariantModel& variant) {
+    if (variant.shape == FieldShape::Newtype && variant.fields.front().attrs.skip_serializing())
+        return FieldShape::Unit;
     return variant.shape;
 }
 
@@ -139,6 +141,8 @@ ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const 
         _zelto::ser::SerializeMap::end(__zelto_state)
     )",
                              {{"members", members}, {"mut", mut}, {"stmts", stmts}});
+    // The flattened field is among the members, so the wrapper always
+    // declares its lifetime.
     HiddenType wrapper = emit_hidden_type(
         params, {.type = "__EnumFlatten", .member = "data", .serializer = "__serializer"}, types, members, body);
     return ExprOrBlock::block(quote(R"(

@@ -1,8 +1,12 @@
 #include "de_expansion.hpp"
 
+#include <cctype>
 #include <vector>
 
+#include "de/params.hpp"
+#include "internals/ast.hpp"
 #include "lib.hpp"
+#include "support/model_build.hpp"
 #include "syntax/stop.hpp"
 
 namespace zelto::test {
@@ -69,26 +73,46 @@ bool contains_run(const std::vector<std::string>& haystack, const std::vector<st
     return false;
 }
 
+// The tokens of a fragment as texts, read flat so that a fragment may open
+// or close a group it does not close or open: identifiers (raw ones
+// included), numbers with their suffix, string and byte-string literals,
+// and single punctuation characters; a lifetime is its apostrophe and its
+// name, as in the output.
+std::vector<std::string> fragment_texts(std::string_view text) {
+    std::vector<std::string> out;
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i;
+        bool quoted = c == '"' || (c == 'b' && i + 1 < text.size() && text[i + 1] == '"');
+        if (quoted) {
+            i += c == 'b' ? 2 : 1;
+            while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+            ++i;
+        } else if (word(c)) {
+            if (text.substr(i, 2) == "r#") i += 2;
+            while (i < text.size() && word(text[i])) ++i;
+        } else {
+            ++i;
+        }
+        out.emplace_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
 bool output_contains(const DeExpansion& expansion, std::string_view fragment, std::string& output_text,
                      std::string& fragment_text) {
     std::vector<std::string> haystack, needle;
     token_texts(expansion.output, haystack);
-    token_texts(lex_source(fragment).tokens, needle);
+    needle = fragment_texts(fragment);
     output_text = joined(haystack);
     fragment_text = joined(needle);
     return contains_run(haystack, needle);
-}
-
-const TokenTree* find_token(const TokenStream& stream, std::string_view text, std::size_t& nth) {
-    for (const TokenTree& tree : stream) {
-        if (auto g = tree.group()) {
-            if (auto found = find_token(g->stream, text, nth)) return found;
-        } else if (token_text(tree) == text) {
-            if (nth == 0) return &tree;
-            --nth;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -108,6 +132,20 @@ DeExpansion de_expansion(std::string_view input) {
     return out;
 }
 
+DeExpansion variant_body(std::string_view input, VariantBodyGenerator generate) {
+    auto built = model_of(input, internals::DeriveKind::Deserialize);
+    DeExpansion out{std::move(built->source), {}};
+    if (!built->model) return out;
+    try {
+        de::DeParams params = de::DeParams::build(*built->model);
+        ExprOrBlock body = generate(params, built->variant(0), built->container());
+        out.output = syntax::tokens_of(StatementsView(body));
+    } catch (const Stop& s) {
+        ADD_FAILURE() << "the generator stops: " << s.message;
+    }
+    return out;
+}
+
 testing::AssertionResult has_fragment(const DeExpansion& expansion, std::string_view fragment) {
     std::string output, wanted;
     if (output_contains(expansion, fragment, output, wanted)) return testing::AssertionSuccess();
@@ -121,9 +159,7 @@ testing::AssertionResult lacks_fragment(const DeExpansion& expansion, std::strin
 }
 
 std::string position_of_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
-    const TokenTree* tree = find_token(expansion.output, text, nth);
-    if (!tree) return "missing";
-    return position_of(expansion.source.map, tree->span());
+    return position_of_token(expansion.source, expansion.output, text, nth);
 }
 
 void expect_fragments(const FragmentCase& c) {

@@ -9,8 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "fragment.hpp"
 #include "support/expand.hpp"
 #include "syntax/token.hpp"
+
+namespace zelto::de {
+struct DeParams;
+}
+namespace zelto::internals {
+struct VariantModel;
+class ContainerAttrs;
+}  // namespace zelto::internals
 
 namespace zelto::test {
 
@@ -22,8 +31,16 @@ struct DeExpansion {
 // Fails the current test when the derive reports errors or stops.
 DeExpansion de_expansion(std::string_view input);
 
-// Whether `fragment`, lexed, stands somewhere in the output as one run of
-// tokens (groups and their contents in order; spacing ignored).
+// The body that `generate` writes for the first variant of the enum
+// `input` (its model, the DeParams and the variant): for the variant
+// targets of the struct and tuple bodies, which enum bodies call.
+using VariantBodyGenerator = ExprOrBlock (*)(const de::DeParams&, const internals::VariantModel&,
+                                             const internals::ContainerAttrs&);
+DeExpansion variant_body(std::string_view input, VariantBodyGenerator generate);
+
+// Whether `fragment`, read as tokens, stands somewhere in the output as one
+// run of tokens (a group as its delimiters around its contents, so that a
+// fragment may start or end inside a group; spacing ignored).
 testing::AssertionResult has_fragment(const DeExpansion& expansion, std::string_view fragment);
 testing::AssertionResult lacks_fragment(const DeExpansion& expansion, std::string_view fragment);
 

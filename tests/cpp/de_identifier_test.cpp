@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(0u64 => _zelto::__private229::Ok(__Field::__field0),
                          1u64 => _zelto::__private229::Ok(__Field::__field3),
                          _ => _zelto::__private229::Ok(__Field::__ignore),)"},
-                     {"__field1", "__field2"}},
+                     {"__Field::__field1", "__Field::__field2"}},
         FragmentCase{"deny_unknown_fields: no catch-all, the unknown-field error, the lossy text of bytes",
                      R"(#[zelto(deny_unknown_fields)] struct S { a: u8, b: u8 })",
                      {"enum __Field { __field0, __field1, }",
