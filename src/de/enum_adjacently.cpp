@@ -33,6 +33,11 @@ syntax::Span adjacent_variant_location(const VariantModel& variant) {
     return syntax::first_span(syntax::tokens_of(variant.source));
 }
 
+TokenStream adjacent_missing_content_error(const Literal& content) {
+    return quote("_zelto::__private229::Err(<__A::Error as _zelto::de::Error>::missing_field(#content))",
+                 {{"content", content}});
+}
+
 // The value of a newtype variant whose content key never came.
 TokenStream adjacent_newtype_missing_content(const DeParams& params, const VariantModel& variant,
                                              const ContainerAttrs& attrs, const Literal& content) {
@@ -45,9 +50,7 @@ TokenStream adjacent_newtype_missing_content(const DeParams& params, const Varia
     }
     // The user's function is never run on absent data, and the field's type
     // need not be `Deserialize`.
-    if (field.attrs.deserialize_with())
-        return quote("_zelto::__private229::Err(<__A::Error as _zelto::de::Error>::missing_field(#content))",
-                     {{"content", content}});
+    if (field.attrs.deserialize_with()) return adjacent_missing_content_error(content);
     return quote("#missing(#content).map(#this_value::#variant)",
                  {{"missing", located_private_path(adjacent_variant_location(variant), "de::missing_field")},
                   {"content", content},
@@ -55,28 +58,31 @@ TokenStream adjacent_newtype_missing_content(const DeParams& params, const Varia
                   {"variant", variant.ident}});
 }
 
-// What `visit_map` gives once the tag was read and no content follows: unit
-// variants and plain newtype variants need none.
+// The value of a kept variant whose content key never came: unit variants
+// and plain newtype variants need none; nothing where its absence is the
+// error.
+std::optional<TokenStream> adjacent_missing_content_value(const DeParams& params, const VariantModel& variant,
+                                                          const ContainerAttrs& attrs, const Literal& content) {
+    if (variant.shape == FieldShape::Unit)
+        return quote("_zelto::__private229::Ok(#this_value::#variant)",
+                     {{"this_value", params.value_path}, {"variant", variant.ident}});
+    if (variant.shape == FieldShape::Newtype && !variant.attrs.deserialize_with())
+        return adjacent_newtype_missing_content(params, variant, attrs, content);
+    return std::nullopt;
+}
+
+// What `visit_map` gives once the tag was read and no content follows.
 TokenStream adjacent_missing_content(const DeParams& params, std::span<const VariantModel> variants,
                                      const ContainerAttrs& attrs, const Literal& content) {
-    TokenStream missing_content_error = quote(
-        "_zelto::__private229::Err(<__A::Error as _zelto::de::Error>::missing_field(#content))", {{"content", content}});
+    TokenStream missing_content_error = adjacent_missing_content_error(content);
     std::vector<TokenStream> arms;
     std::optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        const VariantModel& variant = variants[i];
-        if (!adjacent_enum_deserializer_is_kept(variant)) continue;
-        TokenStream value;
-        if (variant.shape == FieldShape::Unit)
-            value = quote("_zelto::__private229::Ok(#this_value::#variant)",
-                          {{"this_value", params.value_path}, {"variant", variant.ident}});
-        else if (variant.shape == FieldShape::Newtype && !variant.attrs.deserialize_with())
-            value = adjacent_newtype_missing_content(params, variant, attrs, content);
-        else {
+        if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;
+        if (std::optional<TokenStream> value = adjacent_missing_content_value(params, variants[i], attrs, content))
+            arms.push_back(quote("__Field::#ident => #value,", {{"ident", field_ident_for_index(i)}, {"value", *value}}));
+        else
             fallthrough = quote("_ => #default", {{"default", missing_content_error}});
-            continue;
-        }
-        arms.push_back(quote("__Field::#ident => #value,", {{"ident", field_ident_for_index(i)}, {"value", value}}));
     }
     if (arms.empty()) return missing_content_error;
     return quote("match __field { #(#arms)* #fallthrough }", {{"arms", arms}, {"fallthrough", fallthrough}});

@@ -1,7 +1,6 @@
 #include "de/variant_names.hpp"
 
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -28,12 +27,8 @@ TokenStream variant_name_table_and_identifier_other_arm(std::size_t position) {
     return quote("_zelto::__private229::Ok(__Field::#ident)", {{"ident", field_ident_for_index(position)}});
 }
 
-const std::set<internals::SpannedName>& variant_name_table_and_identifier_accepted_names(const VariantModel& variant) {
-    return variant.attrs.de_aliases();
-}
-
 IdentEntry variant_name_table_and_identifier_ident_entry(std::size_t position, const VariantModel& variant) {
-    return {&variant_name_table_and_identifier_accepted_names(variant), field_ident_for_index(position)};
+    return {&variant.attrs.de_aliases(), field_ident_for_index(position)};
 }
 
 }  // namespace
