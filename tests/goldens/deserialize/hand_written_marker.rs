@@ -1,4 +1,4 @@
-// The unit struct of the hand-written fixtures.
+// The unit struct of the format fixtures, first written by hand.
 pub struct Marker;
 // expands to:
 #[doc(hidden)] #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)] const _: () = {

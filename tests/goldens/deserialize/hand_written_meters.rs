@@ -1,4 +1,4 @@
-// The newtype struct of the hand-written fixtures.
+// The newtype struct of the format fixtures, first written by hand.
 pub struct Meters(pub f64);
 // expands to:
 #[doc(hidden)] #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)] const _: () = {

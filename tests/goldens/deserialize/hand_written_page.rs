@@ -1,5 +1,5 @@
-// The flattened fields of the hand-written fixtures: a borrowing struct and
-// a map share the unclaimed keys.
+// The flattened fields of the format fixtures, first written by hand: a
+// borrowing struct and a map share the unclaimed keys.
 pub struct Page<'a> {
     pub title: String,
     #[zelto(flatten, borrow)]

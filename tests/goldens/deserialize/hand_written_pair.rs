@@ -1,4 +1,4 @@
-// The tuple struct of the hand-written fixtures.
+// The tuple struct of the format fixtures, first written by hand.
 pub struct Pair(pub u8, pub String);
 // expands to:
 #[doc(hidden)] #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)] const _: () = {

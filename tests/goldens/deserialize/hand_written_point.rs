@@ -1,5 +1,5 @@
-// The braced struct of the hand-written fixtures: a borrowed field with a
-// rename and an alias, and an optional field.
+// The braced struct of the format fixtures, first written by hand: a borrowed
+// field with a rename and an alias, and an optional field.
 pub struct Point<'a> {
     pub x: i32,
     #[zelto(rename = "name", alias = "label")]

@@ -1,5 +1,5 @@
-// The conversion of the hand-written fixtures: read as a String, then
-// checked by TryFrom.
+// The conversion of the format fixtures, first written by hand: read as a
+// String, then checked by TryFrom.
 #[zelto(into = "String", try_from = "String")]
 pub struct Tag(String);
 // expands to:
