@@ -1,6 +1,6 @@
 //! About fifty varied derived types in one crate, compiled with warnings
 //! denied; each value's JSON is checked, and the events of the shapes that
-//! JSON does not tell apart. The structs also derive `Deserialize`: each
+//! JSON does not tell apart. The types also derive `Deserialize`: each
 //! value reads back from its JSON and its events.
 #![deny(warnings)]
 
@@ -25,6 +25,14 @@ fn lower<'de, D: Deserializer<'de>>(deserializer: D) -> Result<String, D::Error>
 
 fn joined<S: Serializer>(a: &String, b: &String, serializer: S) -> Result<S::Ok, S::Error> {
     serializer.serialize_str(&format!("{}-{}", a, b))
+}
+
+fn split<'de, D: Deserializer<'de>>(deserializer: D) -> Result<(String, String), D::Error> {
+    let text = <String as zelto::Deserialize>::deserialize(deserializer)?;
+    match text.split_once('-') {
+        Some((a, b)) => Ok((a.to_owned(), b.to_owned())),
+        None => Err(<D::Error as zelto::de::Error>::custom("no dash")),
+    }
 }
 
 fn is_empty(value: &Vec<u8>) -> bool {
@@ -185,21 +193,21 @@ pub struct T30SelfInGenerics<T: Clone> {
     pub all: Vec<T>,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T31External {
     A,
     B(u8),
     C(u8, u8),
     D { x: u8 },
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "type")]
 pub enum T32Internal {
     A,
     B(T04Named),
     D { x: u8 },
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "t", content = "c")]
 pub enum T33Adjacent {
     A,
@@ -207,7 +215,7 @@ pub enum T33Adjacent {
     C(u8, u8),
     D { x: u8 },
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(untagged)]
 pub enum T34Untagged {
     A,
@@ -215,35 +223,35 @@ pub enum T34Untagged {
     C(u8, u8),
     D { x: u8 },
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(rename_all = "snake_case", rename_all_fields = "camelCase")]
 pub enum T35Renames {
     FirstOne { inner_value: u8 },
     #[zelto(rename_all = "UPPERCASE")]
     SecondOne { inner_value: u8 },
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T36Generic<T, E> {
     Ok(T),
     Err(E),
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T37Lifetime<'a> {
     Borrowed(&'a str),
     Owned(String),
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T38Skips {
     #[zelto(skip_serializing)]
     Never,
     Kept,
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T39VariantWith {
-    #[zelto(serialize_with = "joined")]
+    #[zelto(serialize_with = "joined", deserialize_with = "split")]
     Pair(String, String),
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T40Flatten {
     V {
         id: u8,
@@ -251,7 +259,7 @@ pub enum T40Flatten {
         rest: BTreeMap<String, u8>,
     },
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "type")]
 pub enum T41InternalFlatten {
     V {
@@ -259,26 +267,26 @@ pub enum T41InternalFlatten {
         rest: T04Named,
     },
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "type")]
 pub enum T42PartlyUntagged {
     Tagged { x: u8 },
     #[zelto(untagged)]
     Loose(u8),
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[allow(non_camel_case_types)]
 pub enum T43Raw {
     r#type,
     r#enum(u8),
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T44Discriminants {
     A = 1,
     B = 5,
 }
-#[derive(Serialize)]
-#[zelto(into = "u8")]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
+#[zelto(into = "u8", try_from = "u8")]
 #[derive(Clone)]
 pub enum T45IntoEnum {
     One,
@@ -292,18 +300,28 @@ impl From<T45IntoEnum> for u8 {
         }
     }
 }
-#[derive(Serialize)]
+impl TryFrom<u8> for T45IntoEnum {
+    type Error = &'static str;
+    fn try_from(value: u8) -> Result<T45IntoEnum, &'static str> {
+        match value {
+            1 => Ok(T45IntoEnum::One),
+            2 => Ok(T45IntoEnum::Two),
+            _ => Err("neither one nor two"),
+        }
+    }
+}
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T46Nested {
     Inner(T31External),
     List(Vec<T34Untagged>),
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "t", content = "c")]
 pub enum T47AdjacentGeneric<T> {
     V(T),
     W { t: T },
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub enum T48VariantRenames {
     #[zelto(rename = "first")]
     A,
@@ -312,6 +330,7 @@ pub enum T48VariantRenames {
 }
 
 pub mod remote {
+    #[derive(Debug, PartialEq)]
     pub struct Span {
         pub start: u32,
         end: u32,
@@ -324,26 +343,32 @@ pub mod remote {
             self.end
         }
     }
+    #[derive(Debug, PartialEq)]
     pub enum Level {
         Low,
         High(u8),
     }
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize)]
 #[zelto(remote = "remote::Span")]
 pub struct T49SpanDef {
     pub start: u32,
     #[zelto(getter = "remote::Span::end")]
     pub end: u32,
 }
-#[derive(Serialize)]
+impl From<T49SpanDef> for remote::Span {
+    fn from(def: T49SpanDef) -> remote::Span {
+        remote::Span::new(def.start, def.end)
+    }
+}
+#[derive(Serialize, Deserialize)]
 #[zelto(remote = "remote::Level")]
 pub enum T50LevelDef {
     Low,
     High(u8),
 }
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub struct T51UsesRemote {
     #[zelto(with = "T49SpanDef")]
     pub span: remote::Span,
@@ -415,55 +440,57 @@ fn structs() {
 
 #[test]
 fn enums() {
-    check_written(T31External::A, r#""A""#);
-    check_written(T31External::B(1), r#"{"B":1}"#);
-    check_written(T31External::C(1, 2), r#"{"C":[1,2]}"#);
-    check_written(T31External::D { x: 1 }, r#"{"D":{"x":1}}"#);
-    check_written(T32Internal::A, r#"{"type":"A"}"#);
-    check_written(T32Internal::B(T04Named { a: 1, b: None }), r#"{"type":"B","a":1,"b":null}"#);
-    check_written(T32Internal::D { x: 1 }, r#"{"type":"D","x":1}"#);
-    check_written(T33Adjacent::A, r#"{"t":"A"}"#);
-    check_written(T33Adjacent::B(1), r#"{"t":"B","c":1}"#);
-    check_written(T33Adjacent::C(1, 2), r#"{"t":"C","c":[1,2]}"#);
-    check_written(T33Adjacent::D { x: 1 }, r#"{"t":"D","c":{"x":1}}"#);
-    check_written(T34Untagged::A, "null");
-    check_written(T34Untagged::B(1), "1");
-    check_written(T34Untagged::C(1, 2), "[1,2]");
-    check_written(T34Untagged::D { x: 1 }, r#"{"x":1}"#);
-    check_written(T35Renames::FirstOne { inner_value: 1 }, r#"{"first_one":{"innerValue":1}}"#);
-    check_written(T35Renames::SecondOne { inner_value: 1 }, r#"{"second_one":{"INNER_VALUE":1}}"#);
-    check_written(T36Generic::<u8, String>::Ok(1), r#"{"Ok":1}"#);
-    check_written(T36Generic::<u8, String>::Err("e".into()), r#"{"Err":"e"}"#);
-    check_written(T37Lifetime::Borrowed("b"), r#"{"Borrowed":"b"}"#);
-    check_written(T37Lifetime::Owned("o".into()), r#"{"Owned":"o"}"#);
-    check_written(T38Skips::Kept, r#""Kept""#);
+    check!(T31External::A, r#""A""#);
+    check!(T31External::B(1), r#"{"B":1}"#);
+    check!(T31External::C(1, 2), r#"{"C":[1,2]}"#);
+    check!(T31External::D { x: 1 }, r#"{"D":{"x":1}}"#);
+    check!(T32Internal::A, r#"{"type":"A"}"#);
+    check!(T32Internal::B(T04Named { a: 1, b: None }), r#"{"type":"B","a":1,"b":null}"#);
+    check!(T32Internal::D { x: 1 }, r#"{"type":"D","x":1}"#);
+    check!(T33Adjacent::A, r#"{"t":"A"}"#);
+    check!(T33Adjacent::B(1), r#"{"t":"B","c":1}"#);
+    check!(T33Adjacent::C(1, 2), r#"{"t":"C","c":[1,2]}"#);
+    check!(T33Adjacent::D { x: 1 }, r#"{"t":"D","c":{"x":1}}"#);
+    check!(T34Untagged::A, "null");
+    check!(T34Untagged::B(1), "1");
+    check!(T34Untagged::C(1, 2), "[1,2]");
+    check!(T34Untagged::D { x: 1 }, r#"{"x":1}"#);
+    check!(T35Renames::FirstOne { inner_value: 1 }, r#"{"first_one":{"innerValue":1}}"#);
+    check!(T35Renames::SecondOne { inner_value: 1 }, r#"{"second_one":{"INNER_VALUE":1}}"#);
+    check!(T36Generic::<u8, String>::Ok(1), r#"{"Ok":1}"#);
+    check!(T36Generic::<u8, String>::Err("e".into()), r#"{"Err":"e"}"#);
+    check!(T37Lifetime::Borrowed("b"), r#"{"Borrowed":"b"}"#);
+    check!(T37Lifetime::Owned("o".into()), r#"{"Owned":"o"}"#);
+    check!(T38Skips::Kept, r#""Kept""#);
+    assert_eq!(json::from_str::<T38Skips>(r#""Never""#).unwrap(), T38Skips::Never);
     assert!(json::to_string(&T38Skips::Never).is_err());
-    check_written(T39VariantWith::Pair("a".into(), "b".into()), r#"{"Pair":"a-b"}"#);
-    check_written(T40Flatten::V { id: 1, rest: [("k".to_owned(), 2)].into_iter().collect() }, r#"{"V":{"id":1,"k":2}}"#);
-    check_written(T41InternalFlatten::V { rest: T04Named { a: 1, b: None } }, r#"{"type":"V","a":1,"b":null}"#);
-    check_written(T42PartlyUntagged::Tagged { x: 1 }, r#"{"type":"Tagged","x":1}"#);
-    check_written(T42PartlyUntagged::Loose(2), "2");
-    check_written(T43Raw::r#type, r#""type""#);
-    check_written(T43Raw::r#enum(1), r#"{"enum":1}"#);
-    check_written(T44Discriminants::B, r#""B""#);
-    check_written(T44Discriminants::A, r#""A""#);
-    check_written(T45IntoEnum::Two, "2");
-    check_written(T45IntoEnum::One, "1");
-    check_written(T46Nested::Inner(T31External::A), r#"{"Inner":"A"}"#);
-    check_written(T46Nested::List(vec![T34Untagged::B(3)]), r#"{"List":[3]}"#);
-    check_written(T47AdjacentGeneric::V("v"), r#"{"t":"V","c":"v"}"#);
-    check_written(T47AdjacentGeneric::W { t: 1u8 }, r#"{"t":"W","c":{"t":1}}"#);
-    check_written(T48VariantRenames::A, r#""first""#);
+    check!(T39VariantWith::Pair("a".into(), "b".into()), r#"{"Pair":"a-b"}"#);
+    check!(T40Flatten::V { id: 1, rest: [("k".to_owned(), 2)].into_iter().collect() }, r#"{"V":{"id":1,"k":2}}"#);
+    check!(T41InternalFlatten::V { rest: T04Named { a: 1, b: None } }, r#"{"type":"V","a":1,"b":null}"#);
+    check!(T42PartlyUntagged::Tagged { x: 1 }, r#"{"type":"Tagged","x":1}"#);
+    check!(T42PartlyUntagged::Loose(2), "2");
+    check!(T43Raw::r#type, r#""type""#);
+    check!(T43Raw::r#enum(1), r#"{"enum":1}"#);
+    check!(T44Discriminants::B, r#""B""#);
+    check!(T44Discriminants::A, r#""A""#);
+    check!(T45IntoEnum::Two, "2");
+    check!(T45IntoEnum::One, "1");
+    check!(T46Nested::Inner(T31External::A), r#"{"Inner":"A"}"#);
+    check!(T46Nested::List(vec![T34Untagged::B(3)]), r#"{"List":[3]}"#);
+    check!(T47AdjacentGeneric::V("v"), r#"{"t":"V","c":"v"}"#);
+    check!(T47AdjacentGeneric::W { t: 1u8 }, r#"{"t":"W","c":{"t":1}}"#);
+    check!(T48VariantRenames::A, r#""first""#);
     check_written(T48VariantRenames::B(1), r#"{"second":1}"#);
+    assert_eq!(json::from_str::<T48VariantRenames>(r#"{"B":1}"#).unwrap(), T48VariantRenames::B(1));
 }
 
 #[test]
 fn remote_types() {
-    check_written(
+    check!(
         T51UsesRemote { span: remote::Span::new(1, 4), level: remote::Level::High(2) },
         r#"{"span":{"start":1,"end":4},"level":{"High":2}}"#,
     );
-    check_written(T51UsesRemote { span: remote::Span::new(0, 0), level: remote::Level::Low }, r#"{"span":{"start":0,"end":0},"level":"Low"}"#);
+    check!(T51UsesRemote { span: remote::Span::new(0, 0), level: remote::Level::Low }, r#"{"span":{"start":0,"end":0},"level":"Low"}"#);
 }
 
 // The runtime calls behind the JSON: struct or map, the variant methods
