@@ -39,6 +39,21 @@ where
     }
 }
 
+/// A number written as hexadecimal text, for `with`, `serialize_with` and
+/// `deserialize_with`.
+pub mod hex {
+    use zelto::{Deserializer, Serializer};
+
+    pub fn serialize<S: Serializer>(value: &u32, serializer: S) -> Result<S::Ok, S::Error> {
+        serializer.serialize_str(&format!("{:x}", value))
+    }
+
+    pub fn deserialize<'de, D: Deserializer<'de>>(deserializer: D) -> Result<u32, D::Error> {
+        let text = <String as zelto::Deserialize>::deserialize(deserializer)?;
+        u32::from_str_radix(&text, 16).map_err(<D::Error as zelto::de::Error>::custom)
+    }
+}
+
 /// Each value writes its events and JSON and reads back equal from both.
 #[macro_export]
 macro_rules! assert_round_trips {

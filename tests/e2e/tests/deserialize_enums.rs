@@ -6,7 +6,7 @@
 
 use zelto::Deserializer;
 use zelto_derive::{Deserialize, Serialize};
-use zelto_e2e::{assert_round_trips, events_error, json_error, written};
+use zelto_e2e::{hex, assert_round_trips, events_error, json_error, written};
 use zelto_formats::events::{from_events, replay, Ask, Event as E};
 use zelto_formats::json;
 
@@ -309,19 +309,6 @@ fn tagged_variants_are_tried_before_the_untagged_ones() {
     ];
     for (actual, expected) in cases {
         assert_eq!(actual, expected);
-    }
-}
-
-mod hex {
-    use zelto::{Deserializer, Serializer};
-
-    pub fn serialize<S: Serializer>(value: &u32, serializer: S) -> Result<S::Ok, S::Error> {
-        serializer.serialize_str(&format!("{:x}", value))
-    }
-
-    pub fn deserialize<'de, D: Deserializer<'de>>(deserializer: D) -> Result<u32, D::Error> {
-        let text = <String as zelto::Deserialize>::deserialize(deserializer)?;
-        u32::from_str_radix(&text, 16).map_err(<D::Error as zelto::de::Error>::custom)
     }
 }
 

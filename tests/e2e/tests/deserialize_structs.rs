@@ -9,7 +9,7 @@ use std::marker::PhantomData;
 
 use zelto::Deserializer;
 use zelto_derive::{Deserialize, Serialize};
-use zelto_e2e::{assert_events_read_back, assert_reads_back, assert_round_trips, events_error, json_error, written};
+use zelto_e2e::{hex, assert_events_read_back, assert_reads_back, assert_round_trips, events_error, json_error, written};
 use zelto_formats::events::{from_events, replay, Ask, Event as E};
 use zelto_formats::json;
 
@@ -395,19 +395,6 @@ fn generics_get_the_bounds_their_fields_need() {
     assert_eq!(json_error::<WithConst<2>>(r#"{"items":[1]}"#), "invalid length 1, expected an array of length 2 at byte 11");
 }
 
-mod hex {
-    use zelto::{Deserializer, Serializer};
-
-    pub fn serialize<S: Serializer>(value: &u32, serializer: S) -> Result<S::Ok, S::Error> {
-        serializer.serialize_str(&format!("{:x}", value))
-    }
-
-    pub fn deserialize<'de, D: Deserializer<'de>>(deserializer: D) -> Result<u32, D::Error> {
-        let text = <String as zelto::Deserialize>::deserialize(deserializer)?;
-        u32::from_str_radix(&text, 16).map_err(|_| <D::Error as zelto::de::Error>::custom(format_args!("not hex: {}", text)))
-    }
-}
-
 #[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Hexes {
     #[zelto(with = "hex")]
@@ -433,17 +420,9 @@ fn deserialize_with_functions_read_their_fields() {
     assert_round_trips!(Hexes { a: 255, b: 16, c: 1 }, HexNewtype(171), HexPair(1, 2), HexId(10));
     assert_eq!(json::from_str::<Hexes>(r#"{"a":"a","b":"b"}"#).unwrap(), Hexes { a: 10, b: 11, c: 0 });
     assert_eq!(json_error::<Hexes>(r#"{"a":"a"}"#), "missing field `b` at byte 8");
-    assert_eq!(json_error::<Hexes>(r#"{"a":"x"}"#), "not hex: x at byte 8");
+    assert_eq!(json_error::<Hexes>(r#"{"a":"x"}"#), "invalid digit found in string at byte 8");
     assert_eq!(json_error::<Hexes>(r#"["a"]"#), "invalid length 1, expected struct Hexes with 3 elements at byte 4");
-    assert_eq!(json_error::<HexPair>(r#"["a","g"]"#), "not hex: g at byte 8");
-}
-
-#[derive(Debug, PartialEq, Serialize, Deserialize)]
-#[zelto(transparent)]
-struct Wrapper<T> {
-    inner: T,
-    #[zelto(skip)]
-    marker: PhantomData<u8>,
+    assert_eq!(json_error::<HexPair>(r#"["a","g"]"#), "invalid digit found in string at byte 8");
 }
 
 #[derive(Debug, PartialEq, Deserialize)]
@@ -479,7 +458,6 @@ struct SkippedNewtype<T: Default>(#[zelto(skip_deserializing)] T);
 
 #[test]
 fn transparent_and_converted_structs_read_another_value() {
-    assert_round_trips!(Wrapper { inner: vec![1u8, 2], marker: PhantomData });
     assert_eq!(json::from_str::<WithDefaults>("5").unwrap(), WithDefaults(5, 7, String::new()));
     // The field skipped in a transparent struct takes its member of the
     // container's default.

@@ -7,17 +7,12 @@ use std::marker::PhantomData;
 
 use zelto::{Deserializer, Serializer};
 use zelto_derive::{Deserialize, Serialize};
-use zelto_e2e::{assert_events_read_back, assert_round_trips, json_error, written};
+use zelto_e2e::{assert_events_read_back, assert_round_trips, hex, json_error, written};
 use zelto_formats::events::{assert_ser_events, to_events, Event as E};
 use zelto_formats::json;
 
 fn as_hex<S: Serializer>(value: &u32, serializer: S) -> Result<S::Ok, S::Error> {
     serializer.serialize_str(&format!("{:x}", value))
-}
-
-fn from_hex<'de, D: Deserializer<'de>>(deserializer: D) -> Result<u32, D::Error> {
-    let text = <String as zelto::Deserialize>::deserialize(deserializer)?;
-    u32::from_str_radix(&text, 16).map_err(<D::Error as zelto::de::Error>::custom)
 }
 
 fn is_zero(value: &u8) -> bool {
@@ -181,9 +176,9 @@ fn flatten_writes_a_map_and_the_tag_comes_first() {
 
 #[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Hex {
-    #[zelto(serialize_with = "as_hex", deserialize_with = "from_hex")]
+    #[zelto(serialize_with = "as_hex", deserialize_with = "hex::deserialize")]
     value: u32,
-    #[zelto(serialize_with = "as_hex", skip_serializing_if = "is_big", deserialize_with = "from_hex", default)]
+    #[zelto(serialize_with = "as_hex", skip_serializing_if = "is_big", deserialize_with = "hex::deserialize", default)]
     limit: u32,
 }
 
@@ -192,10 +187,10 @@ fn is_big(value: &u32) -> bool {
 }
 
 #[derive(Debug, PartialEq, Serialize, Deserialize)]
-struct HexNewtype(#[zelto(serialize_with = "as_hex", deserialize_with = "from_hex")] u32);
+struct HexNewtype(#[zelto(serialize_with = "as_hex", deserialize_with = "hex::deserialize")] u32);
 
 #[derive(Debug, PartialEq, Serialize, Deserialize)]
-struct HexTuple<T>(#[zelto(serialize_with = "as_hex", deserialize_with = "from_hex")] u32, T);
+struct HexTuple<T>(#[zelto(serialize_with = "as_hex", deserialize_with = "hex::deserialize")] u32, T);
 
 #[test]
 fn serialize_with_wraps_one_field() {
@@ -220,7 +215,7 @@ struct Wrapper<T> {
 
 #[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(transparent)]
-struct HexId(#[zelto(serialize_with = "as_hex", deserialize_with = "from_hex")] u32);
+struct HexId(#[zelto(serialize_with = "as_hex", deserialize_with = "hex::deserialize")] u32);
 
 #[derive(Clone, Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(into = "u32", from = "u32")]
