@@ -28,8 +28,8 @@ namespace {
 
 bool is_transparent_field(const FieldModel& field) { return field.attrs.transparent(); }
 
-// A skipped field keeps no default of its own when the container has one
-// (the container's value supplies it), so it is read from the container's
+// Skipping implies a field default only in a container without `default`;
+// in one with it, a skipped field takes its member of the container's
 // default value, which the transparent body then binds.
 bool takes_container_default(const FieldModel& field, const DefaultPolicy& container_default) {
     return field.attrs.skip_deserializing() && field.attrs.default_policy().is_absent() &&

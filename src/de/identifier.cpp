@@ -267,7 +267,6 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, std::span<cons
             break;
     }
     const TokenStream this_value = syntax::tokens_of(params.value_path);
-    const TokenStream this_type = syntax::tokens_of(params.type_path);
 
     std::optional<TokenStream> fallthrough;
     std::optional<TokenStream> fallthrough_borrowed;
@@ -297,32 +296,17 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, std::span<cons
     ExprOrBlock methods = gen_identifier_visitor_methods(
         {this_value, entries, kind, fallthrough, fallthrough_borrowed, false, attrs.expecting(), delife});
 
+    const syntax::Ident visitor = syntax::make_ident("__FieldVisitor");
     return ExprOrBlock::block(quote(R"(
         #names
-        #[doc(hidden)]
-        struct __FieldVisitor #de_impl_generics #where_clause {
-            marker: _zelto::__private229::PhantomData<#this_type #ty_generics>,
-            lifetime: _zelto::__private229::PhantomData<&#delife ()>,
-        }
-        #[automatically_derived]
-        impl #de_impl_generics _zelto::de::Visitor<#delife> for __FieldVisitor #de_ty_generics #where_clause {
-            type Value = #this_type #ty_generics;
-            #methods
-        }
-        let __visitor = __FieldVisitor {
-            marker: _zelto::__private229::PhantomData::<#this_type #ty_generics>,
-            lifetime: _zelto::__private229::PhantomData,
-        };
+        #declaration
+        let __visitor = #value;
         _zelto::Deserializer::deserialize_identifier(__deserializer, __visitor)
     )",
                                     {{"names", names},
-                                     {"de_impl_generics", generics.de_impl_generics},
-                                     {"where_clause", generics.where_clause},
-                                     {"this_type", this_type},
-                                     {"ty_generics", generics.ty_generics},
-                                     {"delife", delife},
-                                     {"de_ty_generics", generics.de_ty_generics},
-                                     {"methods", StatementsView(methods)}}));
+                                     {"declaration", named_visitor_declaration(visitor, params, generics,
+                                                                               syntax::tokens_of(StatementsView(methods)))},
+                                     {"value", named_visitor_value(visitor, params, generics)}}));
 }
 
 }  // namespace zelto::de

@@ -11,39 +11,49 @@ namespace zelto::de {
 using syntax::TokenStream;
 using syntax::quote;
 
-TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics, std::string_view expecting,
-                                const TokenStream& methods) {
+TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params,
+                                      const DeGenerics& generics, const TokenStream& items) {
     return quote(R"(
         #[doc(hidden)]
-        struct __Visitor #de_impl_generics #where_clause {
+        struct #name #de_impl_generics #where_clause {
             marker: _zelto::__private229::PhantomData<#this_type #ty_generics>,
             lifetime: _zelto::__private229::PhantomData<&#delife ()>,
         }
         #[automatically_derived]
-        impl #de_impl_generics _zelto::de::Visitor<#delife> for __Visitor #de_ty_generics #where_clause {
+        impl #de_impl_generics _zelto::de::Visitor<#delife> for #name #de_ty_generics #where_clause {
             type Value = #this_type #ty_generics;
-            #expecting
-            #methods
+            #items
         }
     )",
-                 {{"de_impl_generics", generics.de_impl_generics},
+                 {{"name", name},
+                  {"de_impl_generics", generics.de_impl_generics},
                   {"where_clause", generics.where_clause},
                   {"this_type", params.type_path},
                   {"ty_generics", generics.ty_generics},
                   {"delife", params.borrow_lifetime()},
                   {"de_ty_generics", generics.de_ty_generics},
-                  {"expecting", expecting_method(expecting)},
-                  {"methods", methods}});
+                  {"items", items}});
 }
 
-TokenStream visitor_value(const DeParams& params, const DeGenerics& generics) {
+TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics, std::string_view expecting,
+                                const TokenStream& methods) {
+    TokenStream items = expecting_method(expecting);
+    items.append(methods);
+    return named_visitor_declaration(syntax::make_ident("__Visitor"), params, generics, items);
+}
+
+TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params, const DeGenerics& generics) {
     return quote(R"(
-        __Visitor {
+        #name {
             marker: _zelto::__private229::PhantomData::<#this_type #ty_generics>,
             lifetime: _zelto::__private229::PhantomData,
         }
     )",
-                 {{"this_type", params.type_path}, {"ty_generics", generics.ty_generics}});
+                 {{"name", name}, {"this_type", params.type_path}, {"ty_generics", generics.ty_generics}});
+}
+
+TokenStream visitor_value(const DeParams& params, const DeGenerics& generics) {
+    return named_visitor_value(syntax::make_ident("__Visitor"), params, generics);
 }
 
 TokenStream expecting_method(std::string_view expecting) {

@@ -20,9 +20,16 @@ struct DeGenerics;
 syntax::TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics,
                                         std::string_view expecting, const syntax::TokenStream& methods);
 
+// The same struct and impl under another name, with the impl's items
+// (`expecting` among them) given whole: the identifier container's
+// `__FieldVisitor`.
+syntax::TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params,
+                                              const DeGenerics& generics, const syntax::TokenStream& items);
+
 // `__Visitor { marker: _zelto::__private229::PhantomData::<#this_type #ty_generics>,
 // lifetime: _zelto::__private229::PhantomData, }`
 syntax::TokenStream visitor_value(const DeParams& params, const DeGenerics& generics);
+syntax::TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params, const DeGenerics& generics);
 
 // `fn expecting(&self, __formatter: ...) -> ... { ...write_str(__formatter, #text) }`
 syntax::TokenStream expecting_method(std::string_view expecting);
