@@ -71,13 +71,6 @@ TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams&
                   {"body", StatementsView{body}}});
 }
 
-// The enum bodies are not written yet: such an enum expands to nothing.
-bool needs_enum_body(const ContainerModel& model) {
-    const internals::ContainerAttrs& attrs = model.attrs;
-    return model.body.as_enum() && !attrs.transparent() && !attrs.from_type() && !attrs.try_from_type() &&
-           attrs.identifier_role() == internals::IdentifierRole::NotIdentifier;
-}
-
 void reject_unsized_struct(const ErrorCollector& collector, const ContainerModel& model) {
     const internals::ModelBody::Struct* body = model.body.as_struct();
     if (!body || body->fields.empty()) return;
@@ -109,7 +102,6 @@ syntax::Result<TokenStream> build_deserialize_impl(syntax::DeriveInput& input) {
     if (auto error = collector.finish()) return std::move(*error);
 
     DeParams params = DeParams::build(*model);
-    if (needs_enum_body(*model)) return TokenStream{};
     ExprOrBlock body = gen_de_body(*model, params);
     return enclose_in_anonymous_const(model->attrs.crate_path(), render_deserialize_impl(*model, params, body));
 }

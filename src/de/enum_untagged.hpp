@@ -8,6 +8,10 @@
 #include "fragment.hpp"
 #include "syntax/token.hpp"
 
+namespace zelto::syntax {
+struct ExprPath;
+}
+
 namespace zelto::internals {
 struct VariantModel;
 struct FieldModel;
@@ -27,6 +31,16 @@ ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, std::span<con
 // placed: an expression of type `Result<T, E>`.
 ExprOrBlock gen_variant_without_tag(const DeParams& params, const internals::VariantModel& variant,
                                     const internals::ContainerAttrs& attrs);
+
+// A variant with its own `deserialize_with`: the function reads all its
+// fields as one tuple, whatever the variant's shape.
+ExprOrBlock gen_variant_read_by_function(const DeParams& params, const internals::VariantModel& variant,
+                                         const syntax::ExprPath& path);
+
+// `(#missing)`: the value of the skipped field of a newtype variant that is
+// read as a unit variant.
+syntax::TokenStream variant_without_tag_skipped_field_value(const internals::FieldModel& field,
+                                                            const internals::ContainerAttrs& attrs);
 
 ExprOrBlock gen_newtype_variant_without_tag(const syntax::Ident& variant, const DeParams& params,
                                             const internals::FieldModel& field);
