@@ -54,6 +54,9 @@ public:
     }
 
     void expand(const TokenStream& tmpl, TokenStream& out) {
+        // A fresh stream holds at least the template's own tokens; growing
+        // it step by step would move every token each time.
+        if (out.empty()) out.trees.reserve(tmpl.size());
         for (std::size_t i = 0; i < tmpl.size(); ++i) {
             const TokenTree& tree = tmpl.trees[i];
             if (is_piece_start(tmpl, i)) {
