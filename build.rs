@@ -12,8 +12,12 @@ use std::sync::Mutex;
 use std::thread;
 
 // Chosen by measuring a cold build against expansion time; see "Build
-// time" in the README.
-const OPT_LEVEL: &str = "-O1";
+// time" in the README. Most of the core compiles at OPT_LEVEL; the sources
+// every expansion spends its time in (token copies, quoting, the input
+// stream, the bridge's buffers) at HOT_OPT_LEVEL, in a chunk of their own.
+const OPT_LEVEL: &str = "-Og";
+const HOT_OPT_LEVEL: &str = "-O1";
+const HOT_SOURCES: &[&str] = &["bridge/wire.cpp", "syntax/parse_stream.cpp", "syntax/quote.cpp", "syntax/token.cpp"];
 const ARCHIVE: &str = "zelto_core";
 // Sources that stay an object of their own in the archive: tests link
 // stand-in derive entries in place of these.
@@ -49,24 +53,29 @@ fn main() {
     let sources: Vec<&PathBuf> = files.iter().filter(|f| f.extension().map_or(false, |e| e == "cpp")).collect();
 
     let cxx = env::var("CXX").ok().filter(|s| !s.is_empty()).unwrap_or_else(|| "c++".to_owned());
-    let mut flags = vec!["-std=c++20".to_owned(), "-fPIC".to_owned(), OPT_LEVEL.to_owned()];
-    if is_gcc(&cxx) {
-        // GCC collects garbage from a heap of 128 MiB up; a chunk of sources
-        // peaks at a few hundred, and collecting on the way there costs it a
-        // tenth of its time to save a few tens of MiB.
-        flags.push("--param=ggc-min-heapsize=262144".to_owned());
-    }
-    if let Ok(extra) = env::var("CXXFLAGS") {
-        flags.extend(extra.split_whitespace().map(str::to_owned));
-    }
-    flags.push(format!("-I{}", src.display()));
+    let gcc = is_gcc(&cxx);
+    let flags_at = |level: &str| {
+        let mut flags = vec!["-std=c++20".to_owned(), "-fPIC".to_owned(), level.to_owned()];
+        if gcc {
+            // GCC collects garbage from a heap of 128 MiB up; a chunk of
+            // sources peaks at a few hundred, and collecting on the way
+            // there costs it a tenth of its time to save a few tens of MiB.
+            flags.push("--param=ggc-min-heapsize=262144".to_owned());
+        }
+        if let Ok(extra) = env::var("CXXFLAGS") {
+            flags.extend(extra.split_whitespace().map(str::to_owned));
+        }
+        flags.push(format!("-I{}", src.display()));
+        flags
+    };
+    let flags = Flags { cold: flags_at(OPT_LEVEL), hot: flags_at(HOT_OPT_LEVEL) };
 
     let workers = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1).max(1);
     let obj_dir = out_dir.join("obj");
     fs::create_dir_all(&obj_dir).unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
     let objects = compile_core(&cxx, &flags, &src, &sources, &obj_dir, workers)
         .unwrap_or_else(|failures| {
-            probe_compiler(&cxx, &flags, &out_dir);
+            probe_compiler(&cxx, &flags.cold, &out_dir);
             fail(&format!("the C++ core failed to compile:\n{}", failures.join("\n")))
         });
 
@@ -90,6 +99,12 @@ fn main() {
         _ => "stdc++",
     };
     println!("cargo:rustc-link-lib={}", cxx_runtime);
+}
+
+// The compiler's arguments for most sources and for HOT_SOURCES.
+struct Flags {
+    cold: Vec<String>,
+    hot: Vec<String>,
 }
 
 fn fail(message: &str) -> ! {
@@ -155,19 +170,23 @@ fn probe_compiler(cxx: &str, flags: &[String], out_dir: &Path) {
 // so that a clash costs build time but never breaks a build.
 fn compile_core(
     cxx: &str,
-    flags: &[String],
+    flags: &Flags,
     src: &Path,
     sources: &[&PathBuf],
     obj_dir: &Path,
     workers: usize,
 ) -> Result<Vec<PathBuf>, Vec<String>> {
-    let (separate, chunked): (Vec<&PathBuf>, Vec<&PathBuf>) = sources
-        .iter()
-        .partition(|source| SEPARATE_SOURCES.iter().any(|name| source.strip_prefix(src).map_or(false, |r| r == Path::new(name))));
+    let named = |names: &[&str], source: &PathBuf| names.iter().any(|name| source.strip_prefix(src).map_or(false, |r| r == Path::new(name)));
+    let (separate, rest): (Vec<&PathBuf>, Vec<&PathBuf>) = sources.iter().partition(|source| named(SEPARATE_SOURCES, source));
+    let (hot, chunked): (Vec<&PathBuf>, Vec<&PathBuf>) = rest.into_iter().partition(|source| named(HOT_SOURCES, source));
+    let flags_of = |source: &PathBuf| if named(HOT_SOURCES, source) { &flags.hot } else { &flags.cold };
     let alternatives = node_alternatives(&src.join("syntax/ast.hpp"));
     let weights: Vec<u64> = chunked.iter().map(|source| source_weight(source, &alternatives)).collect();
     let count = (weights.iter().sum::<u64>() / (CHUNK_FIXED_COST * MIN_CHUNK_WORK)).clamp(1, workers as u64) as usize;
     let mut chunks = split_into_chunks(&chunked, &weights, count);
+    if !hot.is_empty() {
+        chunks.push(hot);
+    }
     chunks.extend(separate.into_iter().map(|source| vec![source]));
     let mut jobs = Vec::new();
     for (i, chunk) in chunks.iter().enumerate() {
@@ -178,20 +197,20 @@ fn compile_core(
             text.push_str(&format!("#include \"{}\"\n", relative.to_string_lossy().replace('\\', "/")));
         }
         fs::write(&unit, text).unwrap_or_else(|e| fail(&format!("cannot write {}: {}", unit.display(), e)));
-        jobs.push((unit, obj_dir.join(format!("chunk{}.o", i))));
+        jobs.push(Job { source: unit, object: obj_dir.join(format!("chunk{}.o", i)), flags: flags_of(chunk[0]) });
     }
-    let results = compile_all(cxx, flags, &jobs, workers);
+    let results = compile_all(cxx, &jobs, workers);
 
     let mut objects = Vec::new();
     let mut failures = Vec::new();
     let mut clashes = Vec::new();
     let mut retry = Vec::new();
-    for ((chunk, (unit, object)), result) in chunks.iter().zip(&jobs).zip(results) {
+    for ((chunk, job), result) in chunks.iter().zip(&jobs).zip(results) {
         match result {
-            None => objects.push(object.clone()),
+            None => objects.push(job.object.clone()),
             Some(failure) if chunk.len() > 1 => {
                 let first_error = failure.lines().find(|l| l.contains("error")).unwrap_or("").trim().to_owned();
-                clashes.push(format!("{} ({})", unit.display(), first_error));
+                clashes.push(format!("{} ({})", job.source.display(), first_error));
                 retry.extend(chunk.iter().map(|source| (*source).clone()));
             }
             Some(failure) => failures.push(failure),
@@ -199,22 +218,22 @@ fn compile_core(
     }
     // Longest first, so that the last source to start is a short one.
     retry.sort_by_key(|source| std::cmp::Reverse(source_weight(source, &alternatives)));
-    let jobs: Vec<(PathBuf, PathBuf)> = retry
+    let jobs: Vec<Job> = retry
         .iter()
         .map(|source| {
             let relative = source.strip_prefix(src).expect("source under src");
             let name = relative.to_string_lossy().replace(['/', '\\'], "__");
-            (source.clone(), obj_dir.join(format!("{}.o", name)))
+            Job { source: source.clone(), object: obj_dir.join(format!("{}.o", name)), flags: flags_of(source) }
         })
         .collect();
-    failures.extend(compile_all(cxx, flags, &jobs, workers).into_iter().flatten());
+    failures.extend(compile_all(cxx, &jobs, workers).into_iter().flatten());
     if !failures.is_empty() {
         return Err(failures);
     }
     for clash in clashes {
         println!("cargo:warning={} failed as one file, its sources compiled one by one", clash);
     }
-    objects.extend(jobs.into_iter().map(|(_, object)| object));
+    objects.extend(jobs.into_iter().map(|job| job.object));
     Ok(objects)
 }
 
@@ -280,9 +299,15 @@ fn node_alternatives(header: &Path) -> HashMap<String, u64> {
     alternatives
 }
 
-// Compiles each (source, object) with `workers` threads; the failure of
-// each job, in job order.
-fn compile_all(cxx: &str, flags: &[String], jobs: &[(PathBuf, PathBuf)], workers: usize) -> Vec<Option<String>> {
+// One compile: a source (or chunk) into an object.
+struct Job<'a> {
+    source: PathBuf,
+    object: PathBuf,
+    flags: &'a [String],
+}
+
+// Runs the jobs on `workers` threads; the failure of each job, in job order.
+fn compile_all(cxx: &str, jobs: &[Job], workers: usize) -> Vec<Option<String>> {
     let workers = workers.clamp(1, jobs.len().max(1));
     let next = AtomicUsize::new(0);
     let results: Mutex<Vec<Option<String>>> = Mutex::new(vec![None; jobs.len()]);
@@ -290,9 +315,9 @@ fn compile_all(cxx: &str, flags: &[String], jobs: &[(PathBuf, PathBuf)], workers
         for _ in 0..workers {
             scope.spawn(|| loop {
                 let i = next.fetch_add(1, Ordering::Relaxed);
-                let Some((source, object)) = jobs.get(i) else { break };
-                let result = Command::new(cxx).args(flags).arg("-c").arg(source).arg("-o").arg(object).output();
-                results.lock().unwrap()[i] = describe_failure(cxx, source, result);
+                let Some(job) = jobs.get(i) else { break };
+                let result = Command::new(cxx).args(job.flags).arg("-c").arg(&job.source).arg("-o").arg(&job.object).output();
+                results.lock().unwrap()[i] = describe_failure(cxx, &job.source, result);
             });
         }
     });
