@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "de/params.hpp"
+#include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"

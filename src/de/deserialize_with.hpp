@@ -5,8 +5,17 @@
 
 #include <cstdint>
 
-#include "internals/ast.hpp"
-#include "syntax/ast.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::syntax {
+struct ExprPath;
+struct Type;
+}  // namespace zelto::syntax
+
+namespace zelto::internals {
+struct VariantModel;
+enum class FieldShape : std::uint8_t;
+}  // namespace zelto::internals
 
 namespace zelto::de {
 
