@@ -1,4 +1,4 @@
-//! Round-trip checks shared by the hand-written fixtures.
+//! Round-trip checks shared by the fixtures.
 
 use std::fmt::Debug;
 
