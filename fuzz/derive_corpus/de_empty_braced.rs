@@ -1,0 +1,2 @@
+#[zelto(rename = "E")]
+struct Empty {}

@@ -1,0 +1,6 @@
+enum Hidden {
+    #[zelto(skip_deserializing)]
+    A,
+    #[zelto(skip)]
+    B(u8),
+}

@@ -1,0 +1,4 @@
+#[zelto(untagged)]
+enum Bad<'de> {
+    A(&'de str),
+}

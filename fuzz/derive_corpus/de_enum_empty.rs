@@ -1,0 +1,2 @@
+#[zelto(tag = "t")]
+enum Never {}

@@ -1,0 +1,4 @@
+struct Bad<'de, T> {
+    text: &'de str,
+    t: T,
+}

@@ -1,0 +1,2 @@
+#[zelto(deny_unknown_fields)]
+struct One<T: Default>(#[zelto(skip)] T);

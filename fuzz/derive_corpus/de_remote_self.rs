@@ -1,0 +1,2 @@
+#[zelto(remote = "Self", deny_unknown_fields)]
+struct Local { x: i8 }

@@ -1,0 +1,5 @@
+struct Statics {
+    #[zelto(borrow)]
+    a: &'static str,
+    b: Option<&'static [u8]>,
+}

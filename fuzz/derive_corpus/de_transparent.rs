@@ -1,0 +1,6 @@
+#[zelto(transparent, default)]
+struct Meters<T> {
+    value: T,
+    #[zelto(skip)]
+    unit: PhantomData<T>,
+}

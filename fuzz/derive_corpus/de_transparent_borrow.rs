@@ -1,0 +1,2 @@
+#[zelto(transparent)]
+struct Name<'a>(#[zelto(borrow)] Cow<'a, str>);

@@ -1,0 +1,2 @@
+#[zelto(expecting = "nothing at all", deny_unknown_fields, crate = "z")]
+struct Unit;

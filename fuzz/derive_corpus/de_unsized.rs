@@ -1,0 +1,4 @@
+struct Unsized<'a> {
+    head: &'a u8,
+    tail: str,
+}
