@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "de/deserialize_with.hpp"
 #include "de/enum_.hpp"
 #include "de/identifier.hpp"
 #include "de/missing.hpp"
@@ -57,8 +58,7 @@ TokenStream transparent_field_initializer(const FieldModel& chosen, const FieldM
 // attribute; the field's own impl is named at the field.
 TokenStream transparent_read(const FieldModel& chosen) {
     if (const syntax::ExprPath* with = chosen.attrs.deserialize_with())
-        return quote_spanned(syntax::first_span(syntax::tokens_of(*with)), "#path(#deserializer)",
-                             {{"path", *with}, {"deserializer", syntax::make_ident("__deserializer")}});
+        return deserialize_with_call(*with);
     return quote("#reader(__deserializer)",
                  {{"reader", quote_spanned(field_location(chosen), "_zelto::Deserialize::deserialize", {})}});
 }

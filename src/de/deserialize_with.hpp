@@ -34,6 +34,10 @@ DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, cons
 DeserializeWithWrapper gen_field_deserialize_with_wrapper(const DeParams& params, const syntax::Type& field_type,
                                                           const syntax::ExprPath& path);
 
+// `#path(__deserializer)`: the call's punctuation sits at the path, so that
+// a function of the wrong signature is reported at the attribute.
+syntax::TokenStream deserialize_with_call(const syntax::ExprPath& path);
+
 // What the constructor closure receives.
 enum class VariantValue : std::uint8_t {
     Wrapped,  // a `__DeserializeWith` wrapper: `|__wrap| ... __wrap.value ...`

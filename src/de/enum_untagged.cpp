@@ -36,13 +36,6 @@ TokenStream untagged_enum_deserializer_variant_attempt(const DeParams& params, c
                  {{"attempt", ExprView(attempt)}});
 }
 
-// `#path(__deserializer)`: the call's parentheses sit at the path, so that
-// a function of the wrong signature is reported at the attribute.
-TokenStream user_function_call(const syntax::ExprPath& path) {
-    return quote_spanned(syntax::first_span(syntax::tokens_of(path)), "#path(#deserializer)",
-                         {{"path", path}, {"deserializer", syntax::make_ident("__deserializer")}});
-}
-
 ExprOrBlock untagged_unit_variant(const DeParams& params, const VariantModel& variant, const ContainerAttrs& attrs) {
     std::optional<TokenStream> field_value;
     if (!variant.fields.empty()) field_value = variant_without_tag_skipped_field_value(variant.fields.front(), attrs);
@@ -91,7 +84,7 @@ ExprOrBlock gen_variant_read_by_function(const DeParams& params, const VariantMo
                                          const syntax::ExprPath& path) {
     return ExprOrBlock::block(
         quote("_zelto::__private229::Result::map(#call, #constructor)",
-              {{"call", user_function_call(path)},
+              {{"call", deserialize_with_call(path)},
                {"constructor", gen_variant_constructor_closure(params, variant, VariantValue::Tuple)}}));
 }
 
@@ -124,7 +117,7 @@ ExprOrBlock gen_newtype_variant_without_tag(const syntax::Ident& variant, const 
             _zelto::__private229::Result::map(__value, #this_value::#variant)
         )",
                                         {{"field_type", field.field_type},
-                                         {"call", user_function_call(*with)},
+                                         {"call", deserialize_with_call(*with)},
                                          {"this_value", params.value_path},
                                          {"variant", variant}}));
     TokenStream deserialize = quote_spanned(field_location(field), "<#field_type as _zelto::Deserialize>::deserialize",
