@@ -79,9 +79,18 @@ public:
     // An identifier with exactly this text (keywords are identifiers).
     bool peek_keyword(std::string_view text, std::size_t ahead = 0) const;
     bool peek_ident(std::size_t ahead = 0) const;
-    bool peek_lifetime(std::size_t ahead = 0) const;
+    // `'a`, or an invisible group that holds one, as macro expansion leaves
+    // `$l:lifetime`.
+    bool peek_lifetime(std::size_t ahead = 0) const { return lifetime_trees(ahead) != 0; }
+    // How many trees the lifetime at `ahead` takes: two, or one for a group;
+    // 0 when there is none.
+    std::size_t lifetime_trees(std::size_t ahead = 0) const;
     bool peek_literal(std::size_t ahead = 0) const;
     bool peek_group(Delimiter delimiter, std::size_t ahead = 0) const;
+    // The tree at `ahead`, or the single tree that the invisible groups
+    // around it hold (as macro expansion leaves `$b:block`, `$l:literal`);
+    // null at the end.
+    const TokenTree* peek_unwrapped(std::size_t ahead = 0) const;
 
     template <std::size_t N>
     Result<Sym<N>> parse_sym(std::string_view op) {
@@ -105,6 +114,7 @@ public:
     Result<Ident> parse_ident();
     Result<Ident> parse_keyword(std::string_view text);
     std::optional<Ident> parse_optional_keyword(std::string_view text);
+    // A lifetime, seen through the invisible groups around it.
     Result<Lifetime> parse_lifetime();
     Result<const Group*> parse_group(Delimiter delimiter);
 
