@@ -249,7 +249,7 @@ TEST(SelfRewrite, TheImplRestatesRewrittenBoundsAndWhereClause) {
             fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
             where __S: _zelto::Serializer,
             {
-                let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Node", false as usize + 1 + 1)?;
+                let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Node", false as usize + 2)?;
                 _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "next", &self.next)?;
                 _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "u", &self.u)?;
                 _zelto::ser::SerializeStruct::end(__zelto_state)
