@@ -19,6 +19,13 @@ Span ParseStream::prev_span() const {
     return t.span();
 }
 
+Span ParseStream::next_span() const {
+    auto t = peek();
+    if (!t) return end_;
+    auto g = t->group();
+    return g ? g->open : t->span();
+}
+
 bool ParseStream::peek_punct(std::string_view op, std::size_t ahead) const {
     for (std::size_t i = 0; i < op.size(); ++i) {
         auto t = peek(ahead + i);

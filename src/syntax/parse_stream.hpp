@@ -58,8 +58,12 @@ public:
     ParseStream(const ParseStream&) = delete;
     ParseStream& operator=(const ParseStream&) = delete;
 
-    // A cursor over the contents of `group`, sharing the nesting count.
-    ParseStream enter(const Group& group) const { return ParseStream(group.stream, group.close, depth_); }
+    // A cursor over the contents of `group`, which was just consumed,
+    // sharing the nesting count. The input inside an invisible group ends
+    // where the tokens after the group begin, as if it were not there.
+    ParseStream enter(const Group& group) const {
+        return ParseStream(group.stream, group.delimiter == Delimiter::None ? next_span() : group.close, depth_);
+    }
 
     bool is_empty() const { return pos_ >= tokens_->size(); }
     std::size_t position() const { return pos_; }
@@ -72,6 +76,9 @@ public:
     // The span of the last tree consumed (a group's closing delimiter); the
     // call site when nothing was consumed.
     Span prev_span() const;
+    // The span of the next tree (a group's opening delimiter); the end of
+    // the input when there is none.
+    Span next_span() const;
     // The next tree, consumed; null at the end.
     const TokenTree* next() { return is_empty() ? nullptr : &tokens_->trees[pos_++]; }
 

@@ -183,11 +183,15 @@ Result<Punctuated<TypeParamBound, Sym<1>>> parse_object_bounds(ParseStream& in, 
                                     allow_plus);
 }
 
-[[gnu::noinline]] Result<Type> parse_type_group(ParseStream& in) {
+[[gnu::noinline]] Result<Type> parse_type_group(ParseStream& in, bool allow_plus) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
     ZELTO_TRY(elem, parse_type(inner));
     ZELTO_CHECK(inner.expect_end());
+    // `$p:path + Send`: the path is the first bound of a trait object.
+    auto tp = strip_type_groups(elem).get_if<TypePath>();
+    if (allow_plus && in.peek_punct("+") && tp && !tp->qself)
+        return finish_bare_trait_object(in, TraitBound{std::nullopt, std::nullopt, std::nullopt, tp->path}, allow_plus);
     return Type(TypeGroup{DelimSpan::of(g), std::move(elem)});
 }
 
@@ -204,7 +208,7 @@ Result<Type> parse_type(ParseStream& in, bool allow_plus) {
     if (auto g = t->group()) {
         if (g->delimiter == Delimiter::Parenthesis) return parse_paren_or_tuple(in, allow_plus);
         if (g->delimiter == Delimiter::Bracket) return parse_slice_or_array(in);
-        if (g->delimiter == Delimiter::None) return parse_type_group(in);
+        if (g->delimiter == Delimiter::None) return parse_type_group(in, allow_plus);
         return in.expected("type");
     }
     if (in.peek_punct("*")) return parse_pointer(in);
