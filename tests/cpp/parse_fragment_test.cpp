@@ -3,6 +3,7 @@
 // prints back to the same tokens, and errors inside it keep their places.
 #include <gtest/gtest.h>
 
+#include "fragments.hpp"
 #include "parse_support.hpp"
 #include "support/invisible.hpp"
 #include "syntax/parse.hpp"
@@ -10,7 +11,7 @@
 
 using namespace parse_test;
 using zelto::test::lex_marked;
-using zelto::test::without_invisible_groups;
+using zelto::fuzz::without_invisible_groups;
 
 namespace {
 
@@ -20,6 +21,8 @@ TEST(ParseFragment, EveryFragmentKindWhereItMayStand) {
         "struct S<«'a», «'b»: «'a» + 'c, T: «'a»> where «'a»: «'b», for<«'c»> T: Fn(&«'c» u8) "
         "{ a: &«'a» mut T, b: Cow<«'b», str>, c: Box<dyn Tr + «'a»>, d: for<«'d»> fn(&«'d» u8) }",
         "struct S<T>(Box<«'static» + Send>, T);",
+        // a path that begins a trait object without `dyn`
+        "struct S(Box<«Tr» + Send>, Box<««Tr»» + «'static»>);",
         // $n:literal, $n:expr, $n:block as const arguments; `true` and `false`
         "struct S { a: Buf<«16»>, b: Buf<«{ 4 * 4 }»>, c: Buf<«-1»>, d: Buf<-«1»>, e: Buf<«N»>, "
         "f: Buf<«true»>, g: Buf<true, false>, h: Buf<««3»»>, i: Buf<«'l: { 3 }»>, j: Buf<«unsafe { 3 }»>, "
@@ -74,7 +77,8 @@ TEST(ParseFragment, ErrorsInsideAGroupAreAtTheTokensInside) {
     };
     const Case cases[] = {
         {"struct S { a: Buf<«3 3»> }", "unexpected token", "1:22-1:22"},
-        {"struct S<const N: usize = «1 +»>;", "unexpected end of input, expected expression", "1:30-1:30"},
+        // The input inside a group ends where the tokens after it begin.
+        {"struct S<const N: usize = «1 +»>;", "unexpected end of input, expected expression", "1:32-1:32"},
         {"struct S { a: &«'a b» u8 }", "unexpected token", "1:20-1:20"},
         {"struct S { a: <T as «Tr x»>::X }", "unexpected token", "1:25-1:25"},
         {"#[«zelto x»(a)] struct S;", "unexpected token", "1:10-1:10"},

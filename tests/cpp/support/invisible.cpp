@@ -110,21 +110,4 @@ TokenStream lex_marked(std::string_view text, syntax::SourceMap& map) {
     return out;
 }
 
-TokenStream without_invisible_groups(const TokenStream& stream) {
-    TokenStream out;
-    for (const auto& tree : stream) {
-        const syntax::Group* g = tree.group();
-        if (!g) {
-            out.push(tree);
-        } else if (g->delimiter == syntax::Delimiter::None) {
-            out.append(without_invisible_groups(g->stream));
-        } else {
-            syntax::Group copy = *g;
-            copy.stream = without_invisible_groups(g->stream);
-            out.push(std::move(copy));
-        }
-    }
-    return out;
-}
-
 }  // namespace zelto::test

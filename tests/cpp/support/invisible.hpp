@@ -15,7 +15,4 @@ namespace zelto::test {
 // current test when the text does not lex or the marks cross delimiters.
 syntax::TokenStream lex_marked(std::string_view text, syntax::SourceMap& map);
 
-// The stream with every invisible group spliced into its surroundings.
-syntax::TokenStream without_invisible_groups(const syntax::TokenStream& stream);
-
 }  // namespace zelto::test
