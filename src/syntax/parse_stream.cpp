@@ -140,7 +140,7 @@ Error ParseStream::error(std::string message) const {
 }
 
 Error ParseStream::expected(std::string_view what) const {
-    if (is_empty()) return error("unexpected end of input, expected " + std::string(what));
+    if (is_empty() && !end_is_token_) return error("unexpected end of input, expected " + std::string(what));
     return error("expected " + std::string(what));
 }
 

@@ -60,9 +60,10 @@ public:
 
     // A cursor over the contents of `group`, which was just consumed,
     // sharing the nesting count. The input inside an invisible group ends
-    // where the tokens after the group begin, as if it were not there.
+    // at the token after the group, as if the group were not there.
     ParseStream enter(const Group& group) const {
-        return ParseStream(group.stream, group.delimiter == Delimiter::None ? next_span() : group.close, depth_);
+        if (group.delimiter != Delimiter::None) return ParseStream(group.stream, group.close, depth_, false);
+        return ParseStream(group.stream, next_span(), depth_, peek() != nullptr || end_is_token_);
     }
 
     bool is_empty() const { return pos_ >= tokens_->size(); }
@@ -150,12 +151,14 @@ public:
     }
 
 private:
-    ParseStream(const TokenStream& tokens, Span end, NestingDepth* depth)
-        : tokens_(&tokens), end_(end), depth_(depth) {}
+    ParseStream(const TokenStream& tokens, Span end, NestingDepth* depth, bool end_is_token)
+        : tokens_(&tokens), end_(end), end_is_token_(end_is_token), depth_(depth) {}
 
     const TokenStream* tokens_;
     std::size_t pos_ = 0;
     Span end_;
+    // The input ends at a token after an invisible group, not at its end.
+    bool end_is_token_ = false;
     NestingDepth root_depth_;
     NestingDepth* depth_;
 };

@@ -77,8 +77,11 @@ TEST(ParseFragment, ErrorsInsideAGroupAreAtTheTokensInside) {
     };
     const Case cases[] = {
         {"struct S { a: Buf<«3 3»> }", "unexpected token", "1:22-1:22"},
-        // The input inside a group ends where the tokens after it begin.
-        {"struct S<const N: usize = «1 +»>;", "unexpected end of input, expected expression", "1:32-1:32"},
+        // The input inside a group ends at the token after it.
+        {"struct S<const N: usize = «1 +»>;", "expected expression", "1:32-1:32"},
+        {"struct S { a: Buf<«-»> }", "expected type", "1:20-1:20"},
+        {"#[doc = «»] struct S;", "unexpected end of input, expected expression", "1:11-1:11"},
+        {"struct S<const N: usize = ««1 +»»", "unexpected end of input, expected expression", "1:31-1:31"},
         {"struct S { a: &«'a b» u8 }", "unexpected token", "1:20-1:20"},
         {"struct S { a: <T as «Tr x»>::X }", "unexpected token", "1:25-1:25"},
         {"#[«zelto x»(a)] struct S;", "unexpected token", "1:10-1:10"},
