@@ -2,7 +2,9 @@
 // unit structs, transparent and `into`, and how fields are read.
 #include <gtest/gtest.h>
 
+#include "lib.hpp"
 #include "ser_support.hpp"
+#include "support/invisible.hpp"
 
 namespace zelto::test {
 namespace {
@@ -63,6 +65,15 @@ TEST(SerStructBody, LengthCountsTheFieldsAlwaysWrittenInOneLiteral) {
         _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "e", &self.e)?;
         _zelto::ser::SerializeStruct::end(__zelto_state)
     )");
+}
+
+// A macro's `#[repr($r)]` hands `packed` over in an invisible group: the
+// fields are still copied out rather than borrowed in place.
+TEST(SerStructBody, PackedFromAMacroFragment) {
+    syntax::SourceMap map;
+    auto out = expand_serialize(lex_marked("#[repr(C, «packed»)] struct S { a: u32 }", map));
+    ASSERT_TRUE(out.ok());
+    EXPECT_NE(out->to_string().find("& {self . a}"), std::string::npos) << out->to_string();
 }
 
 class SerStructShapes : public SerBodyTable {};
