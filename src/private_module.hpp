@@ -1,6 +1,13 @@
 // The runtime library's versioned private module, which every generated
 // path into it goes through: `_zelto::__private229::...`.
+//
+// Templates write the module as text, `_zelto::__private229::Result`. The
+// identifier value serves only where a path is not written as template
+// text at the call site: the paths to the runtime's default functions that
+// the model build makes, and `located_private_path`.
 #pragma once
+
+#include <string_view>
 
 #include "syntax/token.hpp"
 
@@ -9,10 +16,10 @@ namespace zelto {
 // A fresh identifier `__private229` at the call site.
 syntax::Ident private_module_ident();
 
-// Renders `__private229`, a new identifier on every rendering, so that
-// templates can write `_zelto::#private::Result`.
-struct PrivateModuleMarker {};
-
-void to_tokens(const PrivateModuleMarker&, syntax::TokenStream& out);
+// `_zelto::__private229::#item` (`item` being a path in the module, such as
+// `de::missing_field`) with every token at `at` except the module name,
+// which stays at the call site: a call that works on one field or variant
+// through a private function points at that field or variant.
+syntax::TokenStream located_private_path(syntax::Span at, std::string_view item);
 
 }  // namespace zelto

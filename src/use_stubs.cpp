@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "internals/ast.hpp"
-#include "private_module.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/quote.hpp"
 
@@ -41,13 +40,12 @@ std::vector<FieldSelector> stub_members(const std::vector<FieldModel>& fields) {
 TokenStream emit_struct_field_use_stub(const ContainerModel& model,
                                        const std::vector<FieldModel>& fields) {
     return quote(R"(
-        match _zelto::#private::None::<&#ident #generics> {
-            _zelto::#private::Some(#ident { #(#members: #bindings),* }) => {}
+        match _zelto::__private229::None::<&#ident #generics> {
+            _zelto::__private229::Some(#ident { #(#members: #bindings),* }) => {}
             _ => {}
         }
     )",
-                 {{"private", PrivateModuleMarker{}},
-                  {"ident", model.ident},
+                 {{"ident", model.ident},
                   {"generics", syntax::type_generics_tokens(model.generics)},
                   {"members", stub_members(fields)},
                   {"bindings", stub_bindings(fields)}});
@@ -56,15 +54,14 @@ TokenStream emit_struct_field_use_stub(const ContainerModel& model,
 TokenStream emit_packed_struct_field_use_stub(const ContainerModel& model,
                                               const std::vector<FieldModel>& fields) {
     return quote(R"(
-        match _zelto::#private::None::<&#ident #generics> {
-            _zelto::#private::Some(__v @ #ident { #(#members: _),* }) => {
-                #(let _ = _zelto::#private::ptr::addr_of!(__v.#members);)*
+        match _zelto::__private229::None::<&#ident #generics> {
+            _zelto::__private229::Some(__v @ #ident { #(#members: _),* }) => {
+                #(let _ = _zelto::__private229::ptr::addr_of!(__v.#members);)*
             }
             _ => {}
         }
     )",
-                 {{"private", PrivateModuleMarker{}},
-                  {"ident", model.ident},
+                 {{"ident", model.ident},
                   {"generics", syntax::type_generics_tokens(model.generics)},
                   {"members", stub_members(fields)}});
 }
@@ -75,22 +72,20 @@ TokenStream emit_enum_field_use_stub(const ContainerModel& model,
     for (const auto& variant : variants) {
         if (variant.shape == FieldShape::Unit) continue;
         arms.push_back(quote(R"(
-            _zelto::#private::Some(#ident::#variant { #(#members: #bindings),* }) => {}
+            _zelto::__private229::Some(#ident::#variant { #(#members: #bindings),* }) => {}
         )",
-                             {{"private", PrivateModuleMarker{}},
-                              {"ident", model.ident},
+                             {{"ident", model.ident},
                               {"variant", variant.ident},
                               {"members", stub_members(variant.fields)},
                               {"bindings", stub_bindings(variant.fields)}}));
     }
     return quote(R"(
-        match _zelto::#private::None::<&#ident #generics> {
+        match _zelto::__private229::None::<&#ident #generics> {
             #(#arms)*
             _ => {}
         }
     )",
-                 {{"private", PrivateModuleMarker{}},
-                  {"ident", model.ident},
+                 {{"ident", model.ident},
                   {"generics", syntax::type_generics_tokens(model.generics)},
                   {"arms", arms}});
 }
@@ -112,15 +107,14 @@ TokenStream variant_construct_stub(const Ident& ident, const TokenStream& turbof
         break;
     }
     return quote(R"(
-        match _zelto::#private::None {
-            _zelto::#private::Some((#(#bindings,)*)) => {
+        match _zelto::__private229::None {
+            _zelto::__private229::Some((#(#bindings,)*)) => {
                 let _ = #ident::#variant #turbofish #args;
             }
             _ => {}
         }
     )",
-                 {{"private", PrivateModuleMarker{}},
-                  {"ident", ident},
+                 {{"ident", ident},
                   {"variant", variant.ident},
                   {"turbofish", turbofish},
                   {"args", args},

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "self_path.hpp"
-#include "ser/enum_arms.hpp"
 #include "ser/field_stmts.hpp"
+#include "ser/hidden_type.hpp"
 #include "ser/variant_body.hpp"
 #include "ser/wrappers.hpp"
-#include "syntax/generics_split.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 
@@ -79,45 +78,28 @@ ExprOrBlock emit_adjacent_variant(const SerParams& params, const VariantModel& v
     std::vector<TokenStream> bindings = variant_field_bindings(variant);
     std::vector<TokenStream> types;
     for (const FieldModel& field : variant.fields) types.push_back(syntax::tokens_of(field.field_type));
-    syntax::Generics generics = wrapper_generics(params, !bindings.empty());
-    TokenStream type_generics = syntax::type_generics_tokens(params.bounded_generics);
+    TokenStream body = quote(R"(
+        #[allow(unused_variables)]
+        let (#(#bindings,)*) = self.data;
+        #inner
+    )",
+                             {{"bindings", bindings}, {"inner", StatementsView{*inner}}});
+    HiddenType wrapper = emit_hidden_type(
+        params, {.type = "__AdjacentlyTagged", .member = "data", .serializer = "__serializer"}, types, bindings,
+        body);
     return ExprOrBlock::block(quote(R"(
-        #[doc(hidden)]
-        struct __AdjacentlyTagged #wrapper_generics #where_clause {
-            data: (#(&'__a #types,)*),
-            phantom: _zelto::__private229::PhantomData<#type_path #type_generics>,
-        }
-        #[automatically_derived]
-        impl #wrapper_generics _zelto::Serialize for __AdjacentlyTagged #wrapper_type_generics #where_clause {
-            fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-            where
-                __S: _zelto::Serializer,
-            {
-                #[allow(unused_variables)]
-                let (#(#bindings,)*) = self.data;
-                #inner
-            }
-        }
+        #wrapper_items
         let mut __struct = _zelto::Serializer::serialize_struct(__serializer, #type_name, 2)?;
         _zelto::ser::SerializeStruct::serialize_field(&mut __struct, #tag, #variant_id)?;
-        _zelto::ser::SerializeStruct::serialize_field(&mut __struct, #content, &__AdjacentlyTagged {
-            data: (#(#bindings,)*),
-            phantom: _zelto::__private229::PhantomData::<#type_path #type_generics>,
-        })?;
+        _zelto::ser::SerializeStruct::serialize_field(&mut __struct, #content, &#wrapper)?;
         _zelto::ser::SerializeStruct::end(__struct)
     )",
-                                    {{"wrapper_generics", syntax::impl_generics_tokens(generics)},
-                                     {"wrapper_type_generics", syntax::type_generics_tokens(generics)},
-                                     {"where_clause", syntax::where_clause_tokens(params.bounded_generics)},
-                                     {"types", types},
-                                     {"type_path", params.type_path},
-                                     {"type_generics", type_generics},
-                                     {"bindings", bindings},
-                                     {"inner", StatementsView{*inner}},
+                                    {{"wrapper_items", wrapper.items},
                                      {"type_name", type_name},
                                      {"tag", tag_literal},
                                      {"variant_id", variant_id},
-                                     {"content", content_literal}}));
+                                     {"content", content_literal},
+                                     {"wrapper", wrapper.value}}));
 }
 
 }  // namespace zelto::ser

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "private_module.hpp"
 #include "syntax/stop.hpp"
 #include "self_path.hpp"
 #include "ser/adjacent.hpp"
-#include "ser/field_stmts.hpp"
 #include "ser/variant_body.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/literal_build.hpp"
@@ -61,12 +61,6 @@ TokenStream newtype_value(const SerParams& params, const VariantModel& variant) 
 }
 
 }  // namespace
-
-FieldShape variant_shape_for_ser(const VariantModel& variant) {
-    if (variant.shape == FieldShape::Newtype && variant.fields.front().attrs.skip_serializing())
-        return FieldShape::Unit;
-    return variant.shape;
-}
 
 ExprOrBlock emit_enum_body(const SerParams& params, const std::vector<VariantModel>& variants,
                            const ContainerAttrs& container) {
@@ -166,21 +160,16 @@ ExprOrBlock emit_internal_variant(const SerParams& params, const VariantModel& v
                 _zelto::ser::SerializeStruct::end(__struct)
             )",
                                             {{"name", name}, {"tag", tag_literal}, {"variant_name", variant_name}}));
-        case FieldShape::Newtype: {
-            // Only the module name stays at the call site: the rest of the
-            // path points at the field.
-            TokenStream method = quote_spanned(field_location(variant.fields.front()),
-                                               "_zelto::#private::ser::serialize_tagged_newtype",
-                                               {{"private", syntax::make_ident("__private229")}});
+        case FieldShape::Newtype:
             return ExprOrBlock::expr(quote(
                 "#method(__serializer, #enum_name, #variant_ident, #tag, #variant_name, #value,)",
-                {{"method", method},
+                {{"method", located_private_path(field_location(variant.fields.front()),
+                                                 "ser::serialize_tagged_newtype")},
                  {"enum_name", enum_name},
                  {"variant_ident", variant_ident},
                  {"tag", tag_literal},
                  {"variant_name", variant_name},
                  {"value", newtype_value(params, variant)}}));
-        }
         case FieldShape::Tuple:
             unreachable("checked in zelto_derive_internals");
         case FieldShape::Named:

@@ -19,10 +19,6 @@ syntax::TokenStream emit_variant_arm(const SerParams& params, const internals::V
                                      std::uint32_t variant_index,
                                      const internals::ContainerAttrs& container);
 
-// The declared shape, except that a newtype variant whose field is skipped
-// is written as a unit variant.
-internals::FieldShape variant_shape_for_ser(const internals::VariantModel& variant);
-
 ExprOrBlock emit_external_variant(const SerParams& params, const internals::VariantModel& variant,
                                   std::uint32_t variant_index,
                                   const internals::ContainerAttrs& container);

@@ -75,15 +75,6 @@ TokenStream field_access_expr(const SerParams& params, const FieldModel& field,
                  {{"ty", field.field_type}, {"inner", read}});
 }
 
-std::vector<TokenStream> variant_field_bindings(const internals::VariantModel& variant) {
-    std::vector<TokenStream> bindings;
-    for (std::size_t i = 0; i < variant.fields.size(); ++i) {
-        const syntax::Ident* name = variant.fields[i].selector.name();
-        bindings.push_back(syntax::tokens_of(name ? *name : field_ident_for_index(i)));
-    }
-    return bindings;
-}
-
 TokenStream optional_mut_kw(bool needed) {
     TokenStream out;
     if (needed) out.push(syntax::make_ident("mut"));

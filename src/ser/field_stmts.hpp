@@ -34,11 +34,6 @@ syntax::TokenStream receiver_field_read(const SerParams& params,
 syntax::TokenStream field_access_expr(const SerParams& params, const internals::FieldModel& field,
                                       const internals::FieldSelector& selector);
 
-// The names by which an enum's match arm binds a variant's fields by
-// reference: a named field under its own name, a positional one as
-// `__field{i}`.
-std::vector<syntax::TokenStream> variant_field_bindings(const internals::VariantModel& variant);
-
 // `mut` when the state is borrowed by some statement, else nothing.
 syntax::TokenStream optional_mut_kw(bool needed);
 

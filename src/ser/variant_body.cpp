@@ -1,22 +1,28 @@
 #include "ser/variant_body.hpp"
 
-#include "bound.hpp"
 #include "self_path.hpp"
 #include "ser/field_stmts.hpp"
-#include "ser/wrappers.hpp"
-#include "syntax/generics_split.hpp"
+#include "ser/hidden_type.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 
 namespace zelto::ser {
 
 using internals::FieldModel;
+using internals::FieldShape;
 using internals::SpannedName;
+using internals::VariantModel;
 using syntax::TokenStream;
 using syntax::quote;
 
 syntax::Literal variant_index_literal(std::uint32_t index) {
     return syntax::integer_literal(index, "u32");
+}
+
+FieldShape variant_shape_for_ser(const VariantModel& variant) {
+    if (variant.shape == FieldShape::Newtype && variant.fields.front().attrs.skip_serializing())
+        return FieldShape::Unit;
+    return variant.shape;
 }
 
 ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerParams& params,
@@ -128,42 +134,26 @@ ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const 
         members.push_back(syntax::tokens_of(field.selector));
         types.push_back(syntax::tokens_of(field.field_type));
     }
-    syntax::Generics generics = wrapper_generics(params, true);
-    return ExprOrBlock::block(quote(R"(
-        #[doc(hidden)]
-        struct __EnumFlatten #wrapper_generics #where_clause {
-            data: (#(&'__a #types,)*),
-            phantom: _zelto::__private229::PhantomData<#type_path #type_generics>,
-        }
-        #[automatically_derived]
-        impl #wrapper_generics _zelto::Serialize for __EnumFlatten #wrapper_type_generics #where_clause {
-            fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
-            where
-                __S: _zelto::Serializer,
-            {
-                let (#(#members,)*) = self.data;
-                let #mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
-                #(#stmts)*
-                _zelto::ser::SerializeMap::end(__zelto_state)
-            }
-        }
-        _zelto::Serializer::serialize_newtype_variant(__serializer, #name, #variant_index, #variant_name, &__EnumFlatten {
-            data: (#(#members,)*),
-            phantom: _zelto::__private229::PhantomData::<#type_path #type_generics>,
-        })
+    TokenStream body = quote(R"(
+        let (#(#members,)*) = self.data;
+        let #mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
+        #(#stmts)*
+        _zelto::ser::SerializeMap::end(__zelto_state)
     )",
-                                    {{"wrapper_generics", syntax::impl_generics_tokens(generics)},
-                                     {"wrapper_type_generics", syntax::type_generics_tokens(generics)},
-                                     {"where_clause", syntax::where_clause_tokens(params.bounded_generics)},
-                                     {"types", types},
-                                     {"type_path", params.type_path},
-                                     {"type_generics", syntax::type_generics_tokens(params.bounded_generics)},
-                                     {"members", members},
-                                     {"mut", mut},
-                                     {"stmts", stmts},
+                             {{"members", members}, {"mut", mut}, {"stmts", stmts}});
+    // The flattened field is among the members, so the wrapper always
+    // declares its lifetime.
+    HiddenType wrapper = emit_hidden_type(
+        params, {.type = "__EnumFlatten", .member = "data", .serializer = "__serializer"}, types, members, body);
+    return ExprOrBlock::block(quote(R"(
+        #wrapper_items
+        _zelto::Serializer::serialize_newtype_variant(__serializer, #name, #variant_index, #variant_name, &#wrapper)
+    )",
+                                    {{"wrapper_items", wrapper.items},
                                      {"name", name},
                                      {"variant_index", variant_index_literal(external->variant_index)},
-                                     {"variant_name", external->variant_name}}));
+                                     {"variant_name", external->variant_name},
+                                     {"wrapper", wrapper.value}}));
 }
 
 }  // namespace zelto::ser

@@ -1,5 +1,7 @@
 // Serialize bodies of tuple variants and of variants with named fields, in
-// the externally tagged, internally tagged and untagged framings.
+// the externally tagged, internally tagged and untagged framings, and what
+// every variant arm reads of its variant: its index and the shape it is
+// written in.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,10 @@ namespace zelto::ser {
 
 // The variant's position among all variants, as `{index}u32`.
 syntax::Literal variant_index_literal(std::uint32_t index);
+
+// The declared shape, except that a newtype variant whose field is skipped
+// is written as a unit variant.
+internals::FieldShape variant_shape_for_ser(const internals::VariantModel& variant);
 
 struct TupleVariantSerForm {
     struct External {

@@ -10,11 +10,6 @@
 
 namespace zelto::ser {
 
-// The generics of a wrapper type: those of the impl, with a new first
-// lifetime `'__a` bounding every parameter when the wrapper holds a
-// reference.
-syntax::Generics wrapper_generics(const SerParams& params, bool holds_references);
-
 // `&{ struct __SerializeWith ...; impl ...; __SerializeWith { ... } }`: a
 // reference to a wrapper around `exprs` (one per type in `types`) whose
 // serialization calls `path`.
@@ -26,6 +21,11 @@ syntax::TokenStream emit_with_wrapper(const SerParams& params, const syntax::Exp
 syntax::TokenStream field_with_wrapper_expr(const SerParams& params, const syntax::Type& field_type,
                                             const syntax::ExprPath& path,
                                             const syntax::TokenStream& field_expr);
+
+// The names by which an enum's match arm binds a variant's fields by
+// reference, and by which the variant's wrappers read them: a named field
+// under its own name, a positional one as `__field{i}`.
+std::vector<syntax::TokenStream> variant_field_bindings(const internals::VariantModel& variant);
 
 // The wrapper around every field binding of a variant with its own
 // `serialize_with`.

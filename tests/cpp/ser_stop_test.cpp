@@ -4,23 +4,12 @@
 
 #include <string>
 
-#include "syntax/stop.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/struct_body.hpp"
 #include "support/model_build.hpp"
 
 namespace zelto::test {
 namespace {
-
-template <class Generate>
-std::string stop_message(Generate generate) {
-    try {
-        generate();
-    } catch (const Stop& s) {
-        return s.message;
-    }
-    return "no stop";
-}
 
 TEST(SerStops, UnreachableStatesNameTheirReason) {
     auto plain = model_of("struct S { a: u8 }");

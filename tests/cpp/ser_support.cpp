@@ -15,30 +15,6 @@
 
 namespace zelto::test {
 
-namespace {
-
-std::string token_text(const syntax::TokenTree& tree) {
-    if (auto i = tree.ident()) return i->text;
-    if (auto l = tree.literal()) return l->text;
-    if (auto p = tree.punct()) return std::string(1, p->ch);
-    return {};
-}
-
-const syntax::TokenTree* find_token(const syntax::TokenStream& stream, std::string_view text,
-                                    std::size_t& nth) {
-    for (const auto& tree : stream) {
-        if (auto g = tree.group()) {
-            if (auto found = find_token(g->stream, text, nth)) return found;
-        } else if (token_text(tree) == text) {
-            if (nth == 0) return &tree;
-            --nth;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 SerBody ser_body(std::string_view input) {
     SerBody out{lex_source(input), {}, {}};
     auto parsed = syntax::parse_derive_input(out.source.tokens);
@@ -92,9 +68,7 @@ std::string wrapper_of_one(std::string_view type, std::string_view owner, std::s
 }
 
 std::string position_of_token(const SerBody& body, std::string_view text, std::size_t nth) {
-    const syntax::TokenTree* tree = find_token(body.body, text, nth);
-    if (!tree) return "missing";
-    return position_of(body.source.map, tree->span());
+    return position_of_token(body.source, body.body, text, nth);
 }
 
 }  // namespace zelto::test

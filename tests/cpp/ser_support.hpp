@@ -43,8 +43,8 @@ inline void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
 class SerBodyTable : public testing::TestWithParam<BodyCase> {};
 
 // "L:C" of the `nth` token (depth first, from 0) whose text is `text`: an
-// identifier, a literal or one punctuation character; "missing" when there
-// is none.
+// identifier, a literal, one punctuation character or the opening delimiter
+// of a group; "missing" when there is none.
 std::string position_of_token(const SerBody& body, std::string_view text, std::size_t nth = 0);
 
 }  // namespace zelto::test

@@ -92,6 +92,39 @@ std::string first_difference(const TokenStream& actual, const TokenStream& expec
     return {};
 }
 
+// A group reads as its opening delimiter.
+std::string token_text(const syntax::TokenTree& tree) {
+    if (auto g = tree.group()) {
+        switch (g->delimiter) {
+            case syntax::Delimiter::Parenthesis:
+                return "(";
+            case syntax::Delimiter::Brace:
+                return "{";
+            case syntax::Delimiter::Bracket:
+                return "[";
+            case syntax::Delimiter::None:
+                return {};
+        }
+    }
+    if (auto i = tree.ident()) return i->text;
+    if (auto l = tree.literal()) return l->text;
+    if (auto p = tree.punct()) return std::string(1, p->ch);
+    return {};
+}
+
+const syntax::TokenTree* find_token(const syntax::TokenStream& stream, std::string_view text,
+                                    std::size_t& nth) {
+    for (const auto& tree : stream) {
+        if (token_text(tree) == text) {
+            if (nth == 0) return &tree;
+            --nth;
+        }
+        if (auto g = tree.group())
+            if (auto found = find_token(g->stream, text, nth)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Source lex_source(std::string_view text) {
@@ -173,6 +206,13 @@ std::string stop_of(Derive kind, std::string_view text) {
         return s.message;
     }
     return {};
+}
+
+std::string position_of_token(const Source& source, const TokenStream& stream, std::string_view text,
+                              std::size_t nth) {
+    const TokenTree* tree = find_token(stream, text, nth);
+    if (!tree) return "missing";
+    return position_of(source.map, tree->span());
 }
 
 }  // namespace zelto::test

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "syntax/source_map.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::test {
@@ -30,6 +32,11 @@ Source lex_source(std::string_view text);
 std::string location_of(const syntax::SourceMap& map, syntax::Span start, syntax::Span end);
 // "L:C" of one span.
 std::string position_of(const syntax::SourceMap& map, syntax::Span span);
+// "L:C" of the `nth` token (depth first, from 0) of `stream` whose text is
+// `text`: an identifier, a literal, one punctuation character or the
+// opening delimiter of a group; "missing" when there is none.
+std::string position_of_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
+                              std::size_t nth = 0);
 
 // Token-by-token equality with `expected` lexed: identifiers, literals and
 // punctuation by text, groups by delimiter; invisible groups are looked
@@ -55,6 +62,17 @@ struct Message {
 // The messages of a failing derive, in order; fails the current test when
 // the derive succeeds or stops. Input that does not lex gives the lexer's.
 std::vector<Message> messages_of(Derive kind, std::string_view source);
+
+// The message of the stop that `run` ends with, or "no stop".
+template <class Run>
+std::string stop_message(Run run) {
+    try {
+        run();
+    } catch (const Stop& s) {
+        return s.message;
+    }
+    return "no stop";
+}
 
 // The message of the stop that the derive ends with; fails the current test
 // when it does not stop.

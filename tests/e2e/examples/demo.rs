@@ -1,11 +1,14 @@
-//! Derives `Serialize` on a few types and prints what they write: as JSON
-//! and as the serializer calls they make.
+//! Derives `Serialize` and `Deserialize` on a few types, prints what they
+//! write (as JSON and as the serializer calls they make) and reads each
+//! value back from both.
 //!
 //!     cargo run -p zelto_e2e --example demo
-use zelto_derive::Serialize;
-use zelto_formats::{events, json};
+#![deny(warnings)]
 
-#[derive(Serialize)]
+use zelto_derive::{Deserialize, Serialize};
+use zelto_e2e::{assert_reads_back, written};
+
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(rename_all = "camelCase")]
 struct Point<T> {
     x_pos: T,
@@ -14,7 +17,7 @@ struct Point<T> {
     label: Option<String>,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "type", rename_all = "snake_case")]
 enum Shape {
     Circle { center: Point<f64>, radius: f64 },
@@ -22,26 +25,32 @@ enum Shape {
     Empty,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "t", content = "c")]
 enum Message<'a> {
     Text(&'a str),
     Move(i32, i32),
 }
 
-fn show<T: zelto::Serialize>(title: &str, value: &T) {
-    println!("{title}");
-    println!("  json:   {}", json::to_string(value).expect("serializes"));
-    println!("  events: {:?}", events::to_events(value).expect("serializes"));
+/// Prints what a value writes and checks that it reads back equal.
+macro_rules! show {
+    ($title:expr, $value:expr) => {{
+        let value = $value;
+        let (events, text) = written(&value);
+        println!("{}", $title);
+        println!("  json:   {}", text);
+        println!("  events: {:?}", events);
+        assert_reads_back(&value, &events, &text);
+        println!("  reads back from both");
+    }};
 }
 
 fn main() {
-    show("a point", &Point { x_pos: 1, y_pos: -2, label: Some("origin-ish".to_owned()) });
+    show!("a point", Point { x_pos: 1, y_pos: -2, label: Some("origin-ish".to_owned()) });
     let circle = Shape::Circle { center: Point { x_pos: 0.5, y_pos: 0.5, label: None }, radius: 2.0 };
-    show("an internally tagged enum", &circle);
-    show("a unit variant", &Shape::Empty);
-    show("an adjacently tagged enum", &Message::Move(3, 4));
-    show("a borrowed string", &Message::Text("hello"));
-    let polygon = Shape::Polygon { corners: vec![] };
-    show("an empty polygon", &polygon);
+    show!("an internally tagged enum", circle);
+    show!("a unit variant", Shape::Empty);
+    show!("an adjacently tagged enum", Message::Move(3, 4));
+    show!("a borrowed string", Message::Text("hello"));
+    show!("an empty polygon", Shape::Polygon { corners: vec![] });
 }

@@ -1,9 +1,11 @@
 //! Derived `Serialize` on enums in the four tagging styles, checked event
-//! by event and as JSON.
+//! by event and as JSON; the enums also derive `Deserialize` and read back
+//! from both formats.
 #![deny(warnings)]
 
-use zelto::Serializer;
-use zelto_derive::Serialize;
+use zelto::{Deserializer, Serializer};
+use zelto_derive::{Deserialize, Serialize};
+use zelto_e2e::assert_round_trips;
 use zelto_formats::events::{assert_ser_events, to_events, Event as E};
 use zelto_formats::json;
 
@@ -15,8 +17,20 @@ fn pair_sum<S: Serializer>(a: &u8, b: &u8, serializer: S) -> Result<S::Ok, S::Er
     serializer.serialize_u16(u16::from(*a) + u16::from(*b))
 }
 
+fn pair_halves<'de, D: Deserializer<'de>>(deserializer: D) -> Result<(u8, u8), D::Error> {
+    let sum = <u16 as zelto::Deserialize>::deserialize(deserializer)? as u8;
+    Ok((sum / 2, sum - sum / 2))
+}
+
 fn shout<S: Serializer>(serializer: S) -> Result<S::Ok, S::Error> {
     serializer.serialize_str("E!")
+}
+
+fn hear<'de, D: Deserializer<'de>>(deserializer: D) -> Result<(), D::Error> {
+    match <String as zelto::Deserialize>::deserialize(deserializer)?.as_str() {
+        "E!" => Ok(()),
+        other => Err(<D::Error as zelto::de::Error>::custom(format_args!("expected a shout, heard {}", other))),
+    }
 }
 
 fn as_map<S: Serializer>(value: &u8, serializer: S) -> Result<S::Ok, S::Error> {
@@ -26,17 +40,26 @@ fn as_map<S: Serializer>(value: &u8, serializer: S) -> Result<S::Ok, S::Error> {
     map.end()
 }
 
+fn from_map<'de, D: Deserializer<'de>>(deserializer: D) -> Result<u8, D::Error> {
+    let map = <std::collections::BTreeMap<String, u8> as zelto::Deserialize>::deserialize(deserializer)?;
+    map.get("value").copied().ok_or_else(|| <D::Error as zelto::de::Error>::missing_field("value"))
+}
+
 fn doubled<S: Serializer>(value: &u8, serializer: S) -> Result<S::Ok, S::Error> {
     serializer.serialize_u8(value * 2)
 }
 
-#[derive(Serialize)]
+fn halved<'de, D: Deserializer<'de>>(deserializer: D) -> Result<u8, D::Error> {
+    <u8 as zelto::Deserialize>::deserialize(deserializer).map(|value| value / 2)
+}
+
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Inner {
     a: u8,
     b: u8,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 enum Shape {
     Dot,
     #[zelto(skip_serializing)]
@@ -45,7 +68,7 @@ enum Shape {
     Rect(u8, #[zelto(skip)] u8, u8),
     Poly {
         sides: u8,
-        #[zelto(skip_serializing_if = "is_zero")]
+        #[zelto(skip_serializing_if = "is_zero", default)]
         skew: u8,
     },
     Flat {
@@ -55,10 +78,10 @@ enum Shape {
         #[zelto(skip)]
         note: u8,
     },
-    #[zelto(serialize_with = "pair_sum")]
+    #[zelto(serialize_with = "pair_sum", deserialize_with = "pair_halves")]
     Sum(u8, u8),
     Gone(#[zelto(skip)] u8),
-    Doubled(#[zelto(serialize_with = "doubled")] u8),
+    Doubled(#[zelto(serialize_with = "doubled", deserialize_with = "halved")] u8),
     Quiet(#[zelto(skip)] u8, #[zelto(skip)] u8),
     #[zelto(skip_serializing)]
     Secret { key: u8 },
@@ -112,9 +135,22 @@ fn externally_tagged() {
     assert!(matches!(secret, Shape::Secret { key: 1 }));
     assert_eq!(json::to_string(&Shape::Rect(1, 2, 3)).unwrap(), r#"{"Rect":[1,3]}"#);
     assert_eq!(json::to_string(&Shape::Poly { sides: 4, skew: 1 }).unwrap(), r#"{"Poly":{"sides":4,"skew":1}}"#);
+    // Skipped fields read back as their defaults.
+    assert_round_trips!(
+        Shape::Dot,
+        Shape::Circle(0.5),
+        Shape::Rect(1, 0, 3),
+        Shape::Poly { sides: 3, skew: 0 },
+        Shape::Poly { sides: 4, skew: 1 },
+        Shape::Flat { id: 1, rest: Inner { a: 2, b: 3 }, note: 0 },
+        Shape::Sum(2, 3),
+        Shape::Gone(0),
+        Shape::Doubled(4),
+        Shape::Quiet(0, 0),
+    );
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "kind", rename_all = "lowercase")]
 enum Message<T> {
     Ping,
@@ -130,13 +166,13 @@ enum Message<T> {
         inner: Inner,
     },
     Nothing(#[zelto(skip)] u8),
-    #[zelto(serialize_with = "as_map")]
+    #[zelto(serialize_with = "as_map", deserialize_with = "from_map")]
     Custom {
         value: u8,
     },
     Empty {},
-    Wrapped(#[zelto(serialize_with = "as_map")] u8),
-    #[zelto(untagged, serialize_with = "doubled")]
+    Wrapped(#[zelto(serialize_with = "as_map", deserialize_with = "from_map")] u8),
+    #[zelto(untagged, serialize_with = "doubled", deserialize_with = "halved")]
     Raw(u8),
 }
 
@@ -172,24 +208,35 @@ fn internally_tagged() {
         &[E::Struct { name: "Message", len: 1 }, E::Field("kind"), E::str("empty"), E::StructEnd],
     );
     assert_eq!(json::to_string(&Message::<i8>::Wrapped(3)).unwrap(), r#"{"kind":"wrapped","value":3}"#);
+    assert_round_trips!(
+        Message::<i8>::Ping,
+        Message::<i8>::Data(Inner { a: 1, b: 2 }),
+        Message::Move { x: -1i8, y: 0 },
+        Message::<i8>::Mapped { inner: Inner { a: 1, b: 2 } },
+        Message::<i8>::Nothing(0),
+        Message::<i8>::Custom { value: 1 },
+        Message::<i8>::Empty {},
+        Message::<i8>::Wrapped(3),
+        Message::<i8>::Raw(5),
+    );
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "t", content = "c")]
 enum Adjacent<'a, T> {
     Unit,
     One(T),
     Two(u8, #[zelto(skip)] u8, &'a str),
     Named {
-        #[zelto(serialize_with = "doubled")]
+        #[zelto(serialize_with = "doubled", deserialize_with = "halved")]
         x: u8,
-        #[zelto(skip_serializing_if = "is_zero")]
+        #[zelto(skip_serializing_if = "is_zero", default)]
         y: u8,
     },
     Skipped(#[zelto(skip)] T),
-    #[zelto(serialize_with = "shout")]
+    #[zelto(serialize_with = "shout", deserialize_with = "hear")]
     Loud,
-    Wrapped(#[zelto(serialize_with = "doubled")] u8),
+    Wrapped(#[zelto(serialize_with = "doubled", deserialize_with = "halved")] u8),
     Flat {
         id: u8,
         #[zelto(flatten)]
@@ -245,9 +292,29 @@ fn adjacently_tagged() {
     ]);
     let value: Adjacent<u8> = Adjacent::Flat { id: 1, rest: Inner { a: 2, b: 3 } };
     assert_ser_events(&value, &flat);
+    // A newtype variant whose field is skipped is written as the tag alone
+    // and reads back with the field's default.
+    type A = Adjacent<'static, u8>;
+    assert_round_trips!(
+        A::Unit,
+        Adjacent::One(true),
+        A::Two(1, 0, "s"),
+        A::Named { x: 3, y: 0 },
+        A::Named { x: 3, y: 1 },
+        A::Skipped(0),
+        A::Loud,
+        A::Wrapped(4),
+        value,
+    );
+    assert_eq!(
+        json::from_str::<Adjacent<u8>>(r#"{"t":"Loud","c":"e"}"#).unwrap_err().to_string(),
+        "expected a shout, heard e at byte 19"
+    );
+    // Without its content, a field read by its own function is missing.
+    assert_eq!(json::from_str::<Adjacent<u8>>(r#"{"t":"Wrapped"}"#).unwrap_err().to_string(), "missing field `c` at byte 14");
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(untagged)]
 enum Loose {
     Nothing,
@@ -273,9 +340,16 @@ fn untagged() {
         &Loose::Record { r#type: 1 },
         &[E::Struct { name: "Loose", len: 1 }, E::Field("type"), E::U8(1), E::StructEnd],
     );
+    assert_round_trips!(
+        Loose::Nothing,
+        Loose::Number(-4),
+        Loose::Pair(1, 2),
+        Loose::Point { x: 1, more: Inner { a: 2, b: 3 } },
+        Loose::Record { r#type: 1 },
+    );
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize)]
 #[zelto(remote = "std::io::ErrorKind")]
 #[non_exhaustive]
 enum ErrorKindDef {
@@ -284,7 +358,7 @@ enum ErrorKindDef {
     PermissionDenied,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Failure {
     #[zelto(with = "ErrorKindDef")]
     kind: std::io::ErrorKind,
@@ -295,13 +369,14 @@ fn remote_non_exhaustive_enum_refuses_unknown_variants() {
     assert_eq!(json::to_string(&Failure { kind: std::io::ErrorKind::PermissionDenied }).unwrap(), r#"{"kind":"denied"}"#);
     let err = to_events(&Failure { kind: std::io::ErrorKind::Other }).unwrap_err();
     assert!(err.message.contains("cannot be serialized"), "{}", err.message);
+    assert_round_trips!(Failure { kind: std::io::ErrorKind::NotFound }, Failure { kind: std::io::ErrorKind::PermissionDenied });
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize)]
 enum Never {}
 
 #[test]
 fn an_enum_without_variants_derives() {
-    fn takes<T: zelto::Serialize>() {}
+    fn takes<T: zelto::Serialize + for<'de> zelto::Deserialize<'de>>() {}
     takes::<Never>();
 }

@@ -1,11 +1,13 @@
-//! Derived `Serialize` on structs, checked event by event and as JSON.
+//! Derived `Serialize` on structs, checked event by event and as JSON; the
+//! types also derive `Deserialize` and read back from both formats.
 #![deny(warnings)]
 
 use std::collections::BTreeMap;
 use std::marker::PhantomData;
 
-use zelto::Serializer;
-use zelto_derive::Serialize;
+use zelto::{Deserializer, Serializer};
+use zelto_derive::{Deserialize, Serialize};
+use zelto_e2e::{assert_events_read_back, assert_round_trips, hex, json_error, written};
 use zelto_formats::events::{assert_ser_events, to_events, Event as E};
 use zelto_formats::json;
 
@@ -17,7 +19,7 @@ fn is_zero(value: &u8) -> bool {
     *value == 0
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(rename_all = "camelCase")]
 struct Account<'a, T> {
     user_name: &'a str,
@@ -47,22 +49,23 @@ fn named_fields_with_renames_skips_and_predicates() {
     );
     let named = Account { user_name: "bob", nick_name: Some("b"), cache: 0, id: 4 };
     assert_eq!(json::to_string(&named).unwrap(), r#"{"userName":"bob","nickName":"b","ID":4}"#);
+    assert_round_trips!(named, Account::<u8> { user_name: "ann", nick_name: None, cache: 0, id: 3 });
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Pair(u8, #[zelto(skip)] u8, #[zelto(skip_serializing_if = "is_zero")] u8, i16);
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Meters(f64);
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(rename = "nothing")]
 struct Nothing;
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct NoFields {}
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct NoElements();
 
 #[test]
@@ -80,35 +83,38 @@ fn positional_and_unit_shapes() {
     assert_ser_events(&NoElements(), &[E::TupleStruct { name: "NoElements", len: 0 }, E::TupleStructEnd]);
     assert_eq!(json::to_string(&Pair(1, 2, 0, -3)).unwrap(), "[1,-3]");
     assert_eq!(json::to_string(&Nothing).unwrap(), "null");
+    // The skipped field reads as its default; an element left out by its
+    // predicate would shift the ones after it, so none is left out here.
+    assert_round_trips!(Pair(1, 0, 5, -3), Meters(1.5), Nothing, NoFields {}, NoElements());
 }
 
-#[derive(Serialize)]
+#[derive(Debug, Default, PartialEq, Serialize, Deserialize)]
 struct Inner {
     a: u8,
     b: u8,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Outer {
     id: u8,
     #[zelto(flatten)]
     inner: Inner,
     #[zelto(flatten)]
     extra: BTreeMap<String, u8>,
-    #[zelto(flatten, skip_serializing)]
+    #[zelto(flatten, skip)]
     hidden: Inner,
 }
 
 // A map has no skip method: a field left out by its predicate is not announced.
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Sparse {
-    #[zelto(skip_serializing_if = "is_zero")]
+    #[zelto(skip_serializing_if = "is_zero", default)]
     a: u8,
     #[zelto(flatten, skip_serializing_if = "BTreeMap::is_empty")]
     extra: BTreeMap<String, u8>,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "type")]
 struct Tagged {
     a: u8,
@@ -116,7 +122,7 @@ struct Tagged {
     more: Inner,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(tag = "type")]
 struct TaggedPlain {
     a: u8,
@@ -157,13 +163,22 @@ fn flatten_writes_a_map_and_the_tag_comes_first() {
         &TaggedPlain { a: 1 },
         &[E::Struct { name: "TaggedPlain", len: 2 }, E::Field("type"), E::str("TaggedPlain"), E::Field("a"), E::U8(1), E::StructEnd],
     );
+    assert_round_trips!(
+        outer,
+        Sparse { a: 0, extra: BTreeMap::new() },
+        Sparse { a: 1, extra: [("k".to_owned(), 2)].into_iter().collect() },
+        TaggedPlain { a: 1 },
+    );
+    // Reading takes the tag of a struct for an unknown key; the key that
+    // the struct and its flattened field share is read twice.
+    assert_eq!(json_error::<Tagged>(r#"{"type":"Tagged","a":1,"a":2,"b":3}"#), "duplicate field `a` at byte 27");
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Hex {
-    #[zelto(serialize_with = "as_hex")]
+    #[zelto(serialize_with = "as_hex", deserialize_with = "hex::deserialize")]
     value: u32,
-    #[zelto(serialize_with = "as_hex", skip_serializing_if = "is_big")]
+    #[zelto(serialize_with = "as_hex", skip_serializing_if = "is_big", deserialize_with = "hex::deserialize", default)]
     limit: u32,
 }
 
@@ -171,11 +186,11 @@ fn is_big(value: &u32) -> bool {
     *value > 0xff
 }
 
-#[derive(Serialize)]
-struct HexNewtype(#[zelto(serialize_with = "as_hex")] u32);
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
+struct HexNewtype(#[zelto(serialize_with = "as_hex", deserialize_with = "hex::deserialize")] u32);
 
-#[derive(Serialize)]
-struct HexTuple<T>(#[zelto(serialize_with = "as_hex")] u32, T);
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
+struct HexTuple<T>(#[zelto(serialize_with = "as_hex", deserialize_with = "hex::deserialize")] u32, T);
 
 #[test]
 fn serialize_with_wraps_one_field() {
@@ -186,9 +201,11 @@ fn serialize_with_wraps_one_field() {
     );
     assert_ser_events(&HexNewtype(171), &[E::NewtypeStruct("HexNewtype"), E::str("ab")]);
     assert_eq!(json::to_string(&HexTuple(16, true)).unwrap(), r#"["10",true]"#);
+    assert_round_trips!(Hex { value: 255, limit: 16 }, Hex { value: 10, limit: 0 }, HexNewtype(171), HexTuple(16, true));
+    assert_eq!(json_error::<Hex>(r#"{"value":"z"}"#), "invalid digit found in string at byte 12");
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(transparent)]
 struct Wrapper<T> {
     inner: T,
@@ -196,17 +213,23 @@ struct Wrapper<T> {
     marker: PhantomData<u8>,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(transparent)]
-struct HexId(#[zelto(serialize_with = "as_hex")] u32);
+struct HexId(#[zelto(serialize_with = "as_hex", deserialize_with = "hex::deserialize")] u32);
 
-#[derive(Clone, Serialize)]
-#[zelto(into = "u32")]
+#[derive(Clone, Debug, PartialEq, Serialize, Deserialize)]
+#[zelto(into = "u32", from = "u32")]
 struct Celsius(i16);
 
 impl From<Celsius> for u32 {
     fn from(value: Celsius) -> u32 {
         (value.0 + 273) as u32
+    }
+}
+
+impl From<u32> for Celsius {
+    fn from(value: u32) -> Celsius {
+        Celsius(value as i16 - 273)
     }
 }
 
@@ -217,9 +240,10 @@ fn transparent_and_into_serialize_through_another_value() {
     assert_ser_events(&wrapper, &[E::Seq(Some(2)), E::U8(1), E::U8(2), E::SeqEnd]);
     assert_ser_events(&Celsius(20), &[E::U32(293)]);
     assert_ser_events(&HexId(255), &[E::str("ff")]);
+    assert_round_trips!(Wrapper { inner: vec![1u8, 2], marker: PhantomData }, Celsius(20), HexId(255));
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[repr(C, packed)]
 struct Packed {
     a: u8,
@@ -227,7 +251,7 @@ struct Packed {
     b: u32,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[repr(packed)]
 #[zelto(transparent)]
 struct PackedTransparent {
@@ -238,9 +262,11 @@ struct PackedTransparent {
 fn packed_fields_are_copied_out() {
     assert_eq!(json::to_string(&Packed { a: 1, b: 2 }).unwrap(), r#"{"a":1,"b":2}"#);
     assert_ser_events(&PackedTransparent { value: 9 }, &[E::U32(9)]);
+    assert_round_trips!(Packed { a: 1, b: 2 }, PackedTransparent { value: 9 });
 }
 
 mod other {
+    #[derive(Debug, PartialEq)]
     pub struct Point {
         pub x: i32,
         y: i32,
@@ -255,6 +281,7 @@ mod other {
         }
     }
 
+    #[derive(Debug, PartialEq)]
     pub struct Id(u64);
 
     impl Id {
@@ -266,8 +293,10 @@ mod other {
         }
     }
 
+    #[derive(Debug, PartialEq)]
     pub struct Label(pub String);
 
+    #[derive(Debug, PartialEq)]
     #[repr(packed)]
     pub struct Packed(pub u8, u32);
 
@@ -281,7 +310,7 @@ mod other {
     }
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize)]
 #[zelto(remote = "other::Point")]
 struct PointDef {
     x: i32,
@@ -289,24 +318,42 @@ struct PointDef {
     y: i32,
 }
 
+impl From<PointDef> for other::Point {
+    fn from(def: PointDef) -> other::Point {
+        other::Point::new(def.x, def.y)
+    }
+}
+
+// A transparent read builds the remote value from its field, which is
+// private here, so this mirror only writes.
 #[derive(Serialize)]
 #[zelto(remote = "other::Id", transparent)]
 struct IdDef(#[zelto(getter = "other::Id::get")] u64);
 
-#[derive(Serialize)]
+fn read_id<'de, D: Deserializer<'de>>(deserializer: D) -> Result<other::Id, D::Error> {
+    <u64 as zelto::Deserialize>::deserialize(deserializer).map(other::Id::new)
+}
+
+#[derive(Serialize, Deserialize)]
 #[zelto(remote = "other::Label", transparent)]
 struct LabelDef(String);
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize)]
 #[repr(packed)]
 #[zelto(remote = "other::Packed")]
 struct PackedDef(u8, #[zelto(getter = "other::Packed::b")] u32);
 
-#[derive(Serialize)]
+impl From<PackedDef> for other::Packed {
+    fn from(def: PackedDef) -> other::Packed {
+        other::Packed::new(def.0, def.1)
+    }
+}
+
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Located {
     #[zelto(with = "PointDef")]
     at: other::Point,
-    #[zelto(serialize_with = "IdDef::serialize")]
+    #[zelto(serialize_with = "IdDef::serialize", deserialize_with = "read_id")]
     id: other::Id,
     #[zelto(with = "LabelDef")]
     label: other::Label,
@@ -345,28 +392,32 @@ fn remote_types_serialize_through_their_mirror() {
             E::StructEnd,
         ],
     );
+    assert_round_trips!(located);
 }
 
-#[derive(Serialize)]
+// Only `str` and `[u8]` references borrow by themselves; the bound says
+// which `&'a T` reads, as the inferred one would ask `T` itself to.
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Borrowed<'a, 'b: 'a, T: ?Sized + 'a> {
+    #[zelto(borrow, bound(deserialize = "&'a T: zelto::Deserialize<'de>"))]
     text: &'a T,
     list: &'b [u8],
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize)]
 struct Items<I: Iterator> {
     first: I::Item,
     #[zelto(skip)]
     rest: Option<I>,
 }
 
-#[derive(Serialize)]
-#[zelto(bound = "T: zelto::Serialize + Clone")]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
+#[zelto(bound(serialize = "T: zelto::Serialize + Clone", deserialize = "T: zelto::Deserialize<'de> + Clone"))]
 struct ExplicitBound<T> {
     value: T,
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 struct Raw {
     r#type: u8,
     r#match: u8,
@@ -385,9 +436,15 @@ fn generics_lifetimes_and_raw_identifiers() {
         to_events(&Raw { r#type: 1, r#match: 2 }).unwrap(),
         vec![E::Struct { name: "Raw", len: 2 }, E::Field("type"), E::U8(1), E::Field("match"), E::U8(2), E::StructEnd]
     );
+    // JSON writes bytes as numbers, which a borrowed slice cannot read.
+    let (events, _) = written(&borrowed);
+    assert_events_read_back(&borrowed, &events);
+    let (_, text) = written(&items);
+    assert_eq!(json::from_str::<Items<std::vec::IntoIter<u8>>>(&text).unwrap().first, 5);
+    assert_round_trips!(ExplicitBound { value: 'c' }, Raw { r#type: 1, r#match: 2 });
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[deprecated]
 struct Old {
     a: u8,
@@ -397,13 +454,14 @@ struct Old {
 #[allow(deprecated)]
 fn deprecated_types_derive_without_warnings() {
     assert_eq!(json::to_string(&Old { a: 1 }).unwrap(), r#"{"a":1}"#);
+    assert_round_trips!(Old { a: 1 });
 }
 
 mod reexport {
     pub use zelto as runtime;
 }
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 #[zelto(crate = "crate::reexport::runtime")]
 struct ThroughReexport {
     a: u8,
@@ -412,4 +470,5 @@ struct ThroughReexport {
 #[test]
 fn a_crate_path_binds_the_runtime() {
     assert_ser_events(&ThroughReexport { a: 1 }, &[E::Struct { name: "ThroughReexport", len: 1 }, E::Field("a"), E::U8(1), E::StructEnd]);
+    assert_round_trips!(ThroughReexport { a: 1 });
 }

@@ -1,4 +1,4 @@
-//! Runtime behaviour that the hand-written fixtures do not reach: the
+//! Runtime behaviour that the derived fixtures do not reach: the
 //! shapes the private serializers refuse, the identifier fallthrough,
 //! borrowing helpers and the standard impls' checks.
 

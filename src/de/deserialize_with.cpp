@@ -1,0 +1,126 @@
+#include "de/deserialize_with.hpp"
+
+#include <vector>
+
+#include "de/params.hpp"
+#include "self_path.hpp"
+#include "syntax/quote.hpp"
+#include "syntax/stop.hpp"
+
+namespace zelto::de {
+
+using internals::FieldModel;
+using internals::FieldShape;
+using internals::VariantModel;
+using syntax::TokenStream;
+using syntax::quote;
+
+namespace {
+
+// `.0`, `.1`, ... after the value, one per field.
+std::vector<internals::FieldSelector> positional_reads(std::size_t count) {
+    std::vector<internals::FieldSelector> reads;
+    for (std::size_t i = 0; i < count; ++i) reads.push_back(tuple_index_selector(i));
+    return reads;
+}
+
+std::vector<internals::FieldSelector> member_names(const VariantModel& variant) {
+    std::vector<internals::FieldSelector> members;
+    for (const FieldModel& field : variant.fields) members.push_back(field.selector);
+    return members;
+}
+
+TokenStream variant_construction(const DeParams& params, const VariantModel& variant, const TokenStream& param,
+                                 const TokenStream& access) {
+    TokenStream closure = quote("|#param| #value_path::#variant",
+                                {{"param", param}, {"value_path", params.value_path}, {"variant", variant.ident}});
+    switch (variant.shape) {
+        case FieldShape::Unit:
+            return closure;
+        case FieldShape::Newtype:
+            return quote("#closure(#access)", {{"closure", closure}, {"access", access}});
+        case FieldShape::Tuple:
+            return quote("#closure(#(#access.#reads),*)",
+                         {{"closure", closure}, {"access", access}, {"reads", positional_reads(variant.fields.size())}});
+        case FieldShape::Named:
+            if (variant.fields.size() == 1)
+                return quote("#closure { #member: #access }",
+                             {{"closure", closure}, {"member", variant.fields.front().selector}, {"access", access}});
+            return quote("#closure { #(#members: #access.#reads),* }",
+                         {{"closure", closure},
+                          {"members", member_names(variant)},
+                          {"access", access},
+                          {"reads", positional_reads(variant.fields.size())}});
+    }
+    unreachable("unknown variant shape");
+}
+
+}  // namespace
+
+DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, const TokenStream& value_type,
+                                                    const syntax::ExprPath& path) {
+    DeGenerics generics = params.split_generics();
+    // The call's punctuation sits at the path, so that a function of the
+    // wrong signature is reported at the attribute.
+    TokenStream call = syntax::quote_spanned(syntax::first_span(syntax::tokens_of(path)), "#path(#deserializer)?",
+                                             {{"path", path}, {"deserializer", syntax::make_ident("__deserializer")}});
+    TokenStream declarations = quote(R"(
+        #[doc(hidden)]
+        struct __DeserializeWith #de_impl_generics #where_clause {
+            value: #value_type,
+            phantom: _zelto::__private229::PhantomData<#this_type #ty_generics>,
+            lifetime: _zelto::__private229::PhantomData<&#delife ()>,
+        }
+        #[automatically_derived]
+        impl #de_impl_generics _zelto::Deserialize<#delife> for __DeserializeWith #de_ty_generics #where_clause {
+            fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+            where
+                __D: _zelto::Deserializer<#delife>,
+            {
+                _zelto::__private229::Ok(__DeserializeWith {
+                    value: #call,
+                    phantom: _zelto::__private229::PhantomData,
+                    lifetime: _zelto::__private229::PhantomData,
+                })
+            }
+        }
+    )",
+                                     {{"de_impl_generics", generics.de_impl_generics},
+                                      {"where_clause", generics.where_clause},
+                                      {"value_type", value_type},
+                                      {"this_type", params.type_path},
+                                      {"ty_generics", generics.ty_generics},
+                                      {"delife", params.borrow_lifetime()},
+                                      {"de_ty_generics", generics.de_ty_generics},
+                                      {"call", call}});
+    return {std::move(declarations), quote("__DeserializeWith #de_ty_generics",
+                                           {{"de_ty_generics", generics.de_ty_generics}})};
+}
+
+DeserializeWithWrapper gen_field_deserialize_with_wrapper(const DeParams& params, const syntax::Type& field_type,
+                                                          const syntax::ExprPath& path) {
+    return gen_deserialize_with_wrapper(params, syntax::tokens_of(field_type), path);
+}
+
+TokenStream gen_variant_constructor_closure(const DeParams& params, const VariantModel& variant,
+                                            VariantValue value) {
+    if (value == VariantValue::Wrapped)
+        return variant_construction(params, variant, quote("__wrap", {}), quote("__wrap.value", {}));
+    return variant_construction(params, variant,
+                                quote("__wrap: #types", {{"types", variant_field_types_tuple(variant)}}),
+                                quote("__wrap", {}));
+}
+
+TokenStream variant_field_types_tuple(const VariantModel& variant) {
+    std::vector<TokenStream> type_tokens;
+    for (const FieldModel& field : variant.fields) type_tokens.push_back(syntax::tokens_of(field.field_type));
+    return quote("(#(#types),*)", {{"types", type_tokens}});
+}
+
+internals::FieldShape variant_shape_for_de(const VariantModel& variant) {
+    if (variant.shape == FieldShape::Newtype && variant.fields.front().attrs.skip_deserializing())
+        return FieldShape::Unit;
+    return variant.shape;
+}
+
+}  // namespace zelto::de

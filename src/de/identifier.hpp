@@ -1,0 +1,78 @@
+// Identifiers: the hidden `__Field` enum that maps a map key or a variant
+// name (as a string, byte string or integer) to a field or variant, and the
+// body of a user enum marked `field_identifier` or `variant_identifier`,
+// which takes the place of `__Field`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "fragment.hpp"
+#include "internals/name.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::internals {
+struct VariantModel;
+class ContainerAttrs;
+}  // namespace zelto::internals
+
+namespace zelto::de {
+
+struct DeParams;
+
+// One accepted identifier: its names (the deserialize name and every alias,
+// in text order) and what they map to. Its position in an entry list is the
+// integer the identifier accepts for it.
+struct IdentEntry {
+    const std::set<internals::SpannedName>* accepted_names;
+    syntax::Ident ident;
+};
+
+// What an identifier names, for its texts and its unknown-name error.
+enum class IdentifierKind : std::uint8_t { Field, Variant };
+
+struct IdentifierEnum {
+    std::vector<IdentEntry> entries;
+    IdentifierKind kind = IdentifierKind::Field;
+    // Some `flatten` field is read: unknown keys are kept as content.
+    bool has_flatten = false;
+    // Appended as the last variant of `__Field` (`__ignore,`).
+    std::optional<syntax::TokenStream> catch_all_variant;
+    // The value for an identifier that matches no entry.
+    std::optional<syntax::TokenStream> fallthrough;
+};
+
+// `enum __Field`, `__FieldVisitor` and the `Deserialize` impl of `__Field`.
+ExprOrBlock gen_identifier_enum(const IdentifierEnum& spec);
+
+struct IdentifierVisitorMethods {
+    // The enum whose variants the arms build.
+    const syntax::TokenStream& this_value;
+    const std::vector<IdentEntry>& entries;
+    IdentifierKind kind;
+    const std::optional<syntax::TokenStream>& fallthrough;
+    // In place of `fallthrough` in the borrowed methods.
+    const std::optional<syntax::TokenStream>& fallthrough_borrowed;
+    // Unknown keys are captured as buffered content.
+    bool collect_other_fields;
+    std::optional<std::string_view> expecting;
+    // The lifetime of the `Visitor` impl the methods stand in.
+    const syntax::TokenStream& visitor_lifetime;
+};
+
+ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& spec);
+
+// The whole body of an enum marked `field_identifier` or `variant_identifier`.
+ExprOrBlock gen_identifier_container_body(const DeParams& params,
+                                          std::span<const internals::VariantModel> variants,
+                                          const internals::ContainerAttrs& attrs);
+
+// `#[doc(hidden)] const FIELDS: &'static [&'static str] = &[...];` (or
+// `VARIANTS`) listing every accepted name of every entry.
+syntax::TokenStream name_table(IdentifierKind kind, const std::vector<IdentEntry>& entries);
+
+}  // namespace zelto::de

@@ -1,0 +1,133 @@
+#include "de/params.hpp"
+
+#include <utility>
+
+#include "bound.hpp"
+#include "internals/ast.hpp"
+#include "self_path.hpp"
+#include "syntax/generics_split.hpp"
+#include "syntax/parse.hpp"
+#include "syntax/quote.hpp"
+
+namespace zelto::de {
+
+using internals::ContainerModel;
+using internals::FieldAttrs;
+using internals::VariantAttrs;
+using syntax::TokenStream;
+
+namespace {
+
+bool variant_gets_de_bound(const VariantAttrs& variant) {
+    return !variant.skip_deserializing() && !variant.deserialize_with() && !variant.deserialize_bound();
+}
+
+bool is_static_lifetime(const syntax::Lifetime& lifetime) { return lifetime.ident.text == "static"; }
+
+syntax::Lifetime de_lifetime() {
+    return syntax::Lifetime{syntax::Span::call_site(), syntax::make_ident("de")};
+}
+
+syntax::Path parsed_path(const TokenStream& tokens) {
+    syntax::Result<syntax::Path> path = syntax::parse_path(tokens);
+    return std::move(path).value();
+}
+
+// `param` as the first parameter of a copy of `generics`.
+syntax::Generics with_first_lifetime(const syntax::Generics& generics, syntax::LifetimeParam param) {
+    syntax::Generics copy = generics;
+    copy.params.insert(0, syntax::GenericParam(std::move(param)));
+    return copy;
+}
+
+}  // namespace
+
+TokenStream BorrowSet::borrow_lifetime() const { return syntax::lifetime(is_static() ? "'static" : "'de"); }
+
+std::optional<syntax::LifetimeParam> BorrowSet::bounded_de_param() const {
+    const internals::LifetimeSet* set = lifetimes();
+    if (!set) return std::nullopt;
+    syntax::LifetimeParam param{{}, de_lifetime(), std::nullopt, {}};
+    for (const syntax::Lifetime& bound : *set) param.bounds.push(bound);
+    if (!param.bounds.empty()) param.colon = syntax::Sym<1>::at(syntax::Span::call_site());
+    return param;
+}
+
+DeParams DeParams::build(const ContainerModel& model) {
+    DeParams params;
+    params.local_ident = model.ident;
+    params.type_path = self_type_path(model);
+    params.value_path = self_value_path(model);
+    params.borrow_set = collect_borrow_set(model);
+    params.bounded_generics = de_generics_with_bounds(model, params.borrow_set);
+    params.any_getter = model.body.any_field_has_getter();
+    params.packed = model.attrs.repr_packed();
+    return params;
+}
+
+std::string DeParams::type_name_text() const { return type_path.segments.back().ident.text; }
+
+DeGenerics DeParams::split_generics() const {
+    return DeGenerics{syntax::tokens_of(LifetimeExtendedImplGenerics{this}),
+                      syntax::tokens_of(LifetimeExtendedTypeGenerics{this}),
+                      syntax::type_generics_tokens(bounded_generics),
+                      syntax::where_clause_tokens(bounded_generics)};
+}
+
+void to_tokens(const LifetimeExtendedImplGenerics& view, TokenStream& out) {
+    const DeParams& params = *view.params;
+    std::optional<syntax::LifetimeParam> de_param = params.borrow_set.bounded_de_param();
+    if (!de_param) {
+        out.append(syntax::impl_generics_tokens(params.bounded_generics));
+        return;
+    }
+    out.append(syntax::impl_generics_tokens(with_first_lifetime(params.bounded_generics, std::move(*de_param))));
+}
+
+void to_tokens(const LifetimeExtendedTypeGenerics& view, TokenStream& out) {
+    const DeParams& params = *view.params;
+    if (params.borrow_set.is_static()) {
+        out.append(syntax::type_generics_tokens(params.bounded_generics));
+        return;
+    }
+    syntax::LifetimeParam bare{{}, de_lifetime(), std::nullopt, {}};
+    out.append(syntax::type_generics_tokens(with_first_lifetime(params.bounded_generics, std::move(bare))));
+}
+
+bool field_gets_de_bound(const FieldAttrs& field, const VariantAttrs* variant) {
+    return !field.skip_deserializing() && !field.deserialize_with() && !field.deserialize_bound() &&
+           (!variant || variant_gets_de_bound(*variant));
+}
+
+bool uses_default_trait(const FieldAttrs& field, const VariantAttrs*) {
+    return field.default_policy().uses_default_trait();
+}
+
+BorrowSet collect_borrow_set(const ContainerModel& model) {
+    internals::LifetimeSet set;
+    for (const internals::FieldModel* field : model.body.every_field()) {
+        if (field->attrs.skip_deserializing()) continue;
+        const internals::LifetimeSet& borrowed = field->attrs.lifetimes_to_borrow();
+        set.insert(borrowed.begin(), borrowed.end());
+    }
+    for (const syntax::Lifetime& lifetime : set)
+        if (is_static_lifetime(lifetime)) return BorrowSet{BorrowSet::Static{}};
+    return BorrowSet{BorrowSet::Lifetimes{std::move(set)}};
+}
+
+syntax::Generics de_generics_with_bounds(const ContainerModel& model, const BorrowSet& borrow_set) {
+    syntax::Generics generics = strip_param_defaults(model.generics);
+    generics = append_field_predicates(model, generics, &FieldAttrs::deserialize_bound);
+    generics = append_variant_predicates(model, generics, &VariantAttrs::deserialize_bound);
+    if (const syntax::WherePredicates* bound = model.attrs.deserialize_bound())
+        return append_predicates(generics, *bound);
+    syntax::Path default_trait = parsed_path(syntax::quote("_zelto::__private229::Default", {}));
+    if (model.attrs.default_policy().uses_default_trait())
+        generics = add_item_type_bound(model, generics, default_trait);
+    syntax::Path deserialize_trait =
+        parsed_path(syntax::quote("_zelto::Deserialize<#delife>", {{"delife", borrow_set.borrow_lifetime()}}));
+    generics = infer_bounds_from_fields(model, generics, field_gets_de_bound, deserialize_trait);
+    return infer_bounds_from_fields(model, generics, uses_default_trait, default_trait);
+}
+
+}  // namespace zelto::de

@@ -1,0 +1,73 @@
+#include "de/visitor.hpp"
+
+#include <utility>
+
+#include "de/params.hpp"
+#include "syntax/literal_build.hpp"
+#include "syntax/quote.hpp"
+
+namespace zelto::de {
+
+using syntax::TokenStream;
+using syntax::quote;
+
+TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params,
+                                      const DeGenerics& generics, const TokenStream& items) {
+    return quote(R"(
+        #[doc(hidden)]
+        struct #name #de_impl_generics #where_clause {
+            marker: _zelto::__private229::PhantomData<#this_type #ty_generics>,
+            lifetime: _zelto::__private229::PhantomData<&#delife ()>,
+        }
+        #[automatically_derived]
+        impl #de_impl_generics _zelto::de::Visitor<#delife> for #name #de_ty_generics #where_clause {
+            type Value = #this_type #ty_generics;
+            #items
+        }
+    )",
+                 {{"name", name},
+                  {"de_impl_generics", generics.de_impl_generics},
+                  {"where_clause", generics.where_clause},
+                  {"this_type", params.type_path},
+                  {"ty_generics", generics.ty_generics},
+                  {"delife", params.borrow_lifetime()},
+                  {"de_ty_generics", generics.de_ty_generics},
+                  {"items", items}});
+}
+
+TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics, std::string_view expecting,
+                                const TokenStream& methods) {
+    TokenStream items = expecting_method(expecting);
+    items.append(methods);
+    return named_visitor_declaration(syntax::make_ident("__Visitor"), params, generics, items);
+}
+
+TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params, const DeGenerics& generics) {
+    return quote(R"(
+        #name {
+            marker: _zelto::__private229::PhantomData::<#this_type #ty_generics>,
+            lifetime: _zelto::__private229::PhantomData,
+        }
+    )",
+                 {{"name", name}, {"this_type", params.type_path}, {"ty_generics", generics.ty_generics}});
+}
+
+TokenStream visitor_value(const DeParams& params, const DeGenerics& generics) {
+    return named_visitor_value(syntax::make_ident("__Visitor"), params, generics);
+}
+
+TokenStream expecting_method(std::string_view expecting) {
+    return quote(R"(
+        fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+            _zelto::__private229::Formatter::write_str(__formatter, #expecting)
+        }
+    )",
+                 {{"expecting", syntax::string_literal(expecting)}});
+}
+
+std::string expecting_text(std::optional<std::string_view> container_text, std::string fallback) {
+    if (container_text) return std::string(*container_text);
+    return fallback;
+}
+
+}  // namespace zelto::de

@@ -1,0 +1,40 @@
+// The hidden `__Visitor` that most bodies declare: its struct, the head of
+// its `Visitor` impl with `expecting`, and its value.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/token.hpp"
+
+namespace zelto::de {
+
+struct DeParams;
+struct DeGenerics;
+
+// `#[doc(hidden)] struct __Visitor #de_impl_generics #where_clause { marker: ..., lifetime: ..., }`
+// followed by `#[automatically_derived] impl ... _zelto::de::Visitor<#delife> for __Visitor ... {
+// type Value = #this_type #ty_generics; fn expecting(...) { ... } #methods }`, where the
+// expecting text is written as one string literal at the call site.
+syntax::TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics,
+                                        std::string_view expecting, const syntax::TokenStream& methods);
+
+// The same struct and impl under another name, with the impl's items
+// (`expecting` among them) given whole: the identifier container's
+// `__FieldVisitor`.
+syntax::TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params,
+                                              const DeGenerics& generics, const syntax::TokenStream& items);
+
+// `__Visitor { marker: _zelto::__private229::PhantomData::<#this_type #ty_generics>,
+// lifetime: _zelto::__private229::PhantomData, }`
+syntax::TokenStream visitor_value(const DeParams& params, const DeGenerics& generics);
+syntax::TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params, const DeGenerics& generics);
+
+// `fn expecting(&self, __formatter: ...) -> ... { ...write_str(__formatter, #text) }`
+syntax::TokenStream expecting_method(std::string_view expecting);
+
+// The container's `expecting` text when given, else `fallback`.
+std::string expecting_text(std::optional<std::string_view> container_text, std::string fallback);
+
+}  // namespace zelto::de

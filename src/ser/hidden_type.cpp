@@ -1,0 +1,62 @@
+#include "ser/hidden_type.hpp"
+
+#include <utility>
+
+#include "bound.hpp"
+#include "syntax/generics_split.hpp"
+#include "syntax/quote.hpp"
+
+namespace zelto::ser {
+
+using syntax::TokenStream;
+using syntax::quote;
+
+HiddenType emit_hidden_type(const SerParams& params, const HiddenTypeNames& names,
+                            const std::vector<TokenStream>& types, const std::vector<TokenStream>& values,
+                            const TokenStream& body) {
+    syntax::Generics generics =
+        types.empty() ? params.bounded_generics : prepend_lifetime_bound(params.bounded_generics, "'__a");
+    syntax::Ident type = syntax::make_ident(names.type);
+    syntax::Ident member = syntax::make_ident(names.member);
+    TokenStream type_generics = syntax::type_generics_tokens(params.bounded_generics);
+    TokenStream items = quote(R"(
+        #[doc(hidden)]
+        struct #type #wrapper_impl_generics #where_clause {
+            #member: (#(&'__a #types,)*),
+            phantom: _zelto::__private229::PhantomData<#type_path #type_generics>,
+        }
+        #[automatically_derived]
+        impl #wrapper_impl_generics _zelto::Serialize for #type #wrapper_type_generics #where_clause {
+            fn serialize<__S>(&self, #serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
+            where
+                __S: _zelto::Serializer,
+            {
+                #body
+            }
+        }
+    )",
+                              {{"type", type},
+                               {"wrapper_impl_generics", syntax::impl_generics_tokens(generics)},
+                               {"wrapper_type_generics", syntax::type_generics_tokens(generics)},
+                               {"where_clause", syntax::where_clause_tokens(params.bounded_generics)},
+                               {"member", member},
+                               {"types", types},
+                               {"type_path", params.type_path},
+                               {"type_generics", type_generics},
+                               {"serializer", syntax::make_ident(names.serializer)},
+                               {"body", body}});
+    TokenStream value = quote(R"(
+        #type {
+            #member: (#(#values,)*),
+            phantom: _zelto::__private229::PhantomData::<#type_path #type_generics>,
+        }
+    )",
+                              {{"type", type},
+                               {"member", member},
+                               {"values", values},
+                               {"type_path", params.type_path},
+                               {"type_generics", type_generics}});
+    return {std::move(items), std::move(value)};
+}
+
+}  // namespace zelto::ser

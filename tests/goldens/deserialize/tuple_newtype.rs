@@ -1,0 +1,43 @@
+// A newtype struct: read as its inner value or as a one-element sequence.
+#[zelto(rename = "Wrapper")]
+struct Wrap<T>(T);
+// expands to:
+#[doc(hidden)] #[allow(non_upper_case_globals, unused_attributes, unused_qualifications, clippy::absolute_paths,)] const _: () = {
+    #[allow(unused_extern_crates, clippy::useless_attribute)] extern crate zelto as _zelto;
+    _zelto::__require_zelto_not_zelto_core !();
+    #[automatically_derived] impl < 'de, T > _zelto::Deserialize < 'de > for Wrap < T > where T: _zelto::Deserialize < 'de > {
+        fn deserialize < __D >(__deserializer: __D) -> _zelto::__private229::Result < Self, __D::Error > where __D: _zelto::Deserializer < 'de >,
+        {
+            #[doc(hidden)] struct __Visitor < 'de, T > where T: _zelto::Deserialize < 'de > {
+                marker: _zelto::__private229::PhantomData < Wrap < T > >,
+                lifetime: _zelto::__private229::PhantomData <&'de() >,
+            }
+            #[automatically_derived] impl < 'de, T > _zelto::de::Visitor < 'de > for __Visitor < 'de, T > where T: _zelto::Deserialize < 'de > {
+                type Value = Wrap < T >;
+                fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
+                    _zelto::__private229::Formatter::write_str(__formatter, "tuple struct Wrap")
+                }
+                #[inline] fn visit_newtype_struct < __E >(self, __e: __E) -> _zelto::__private229::Result < Self::Value, __E::Error > where __E: _zelto::Deserializer < 'de >,
+                {
+                    let __field0: T = < T as _zelto::Deserialize >::deserialize(__e)?;
+                    _zelto::__private229::Ok(Wrap(__field0))
+                }
+                #[inline] fn visit_seq < __A >(self, mut __seq: __A) -> _zelto::__private229::Result < Self::Value, __A::Error > where __A: _zelto::de::SeqAccess < 'de >,
+                {
+                    let __field0 = match _zelto::de::SeqAccess::next_element::< T >(&mut __seq)? {
+                        _zelto::__private229::Some(__value) => __value,
+                        _zelto::__private229::None => return _zelto::__private229::Err(_zelto::de::Error::invalid_length(0usize, &"tuple struct Wrap with 1 element")),
+                    }
+                    ;
+                    _zelto::__private229::Ok(Wrap(__field0))
+                }
+            }
+            _zelto::Deserializer::deserialize_newtype_struct(__deserializer, "Wrapper", __Visitor {
+                marker: _zelto::__private229::PhantomData::< Wrap < T > >,
+                lifetime: _zelto::__private229::PhantomData,
+            }
+            )
+        }
+    }
+};
+
