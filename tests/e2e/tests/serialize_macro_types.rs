@@ -1,26 +1,27 @@
 //! Derived `Serialize` on definitions that declarative macros write, with
 //! the fragments in their invisible groups, checked event by event and as
-//! JSON.
+//! JSON; the types also derive `Deserialize` and read back from both.
 #![deny(warnings)]
 
 use std::borrow::Cow;
 
-use zelto_derive::Serialize;
+use zelto_derive::{Deserialize, Serialize};
+use zelto_e2e::assert_round_trips;
 use zelto_formats::events::{assert_ser_events, Event as E};
 use zelto_formats::json;
 
-#[derive(Serialize)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 pub struct Buf<const N: usize> {
     pub data: [u8; N],
 }
 
 macro_rules! borrowed {
     ($name:ident, $lt:lifetime, $other:lifetime, $t:ty) => {
-        #[derive(Serialize)]
+        #[derive(Debug, PartialEq, Serialize, Deserialize)]
         pub struct $name<$lt, $other: $lt> {
             pub text: &$lt str,
             pub owned: Cow<$other, str>,
-            pub value: &$lt $t,
+            pub value: $t,
         }
     };
 }
@@ -29,8 +30,7 @@ borrowed!(Borrowed, 'a, 'b, u16);
 
 #[test]
 fn lifetimes_and_types_from_fragments() {
-    let value = 7;
-    let borrowed = Borrowed { text: "hi", owned: Cow::Borrowed("there"), value: &value };
+    let borrowed = Borrowed { text: "hi", owned: Cow::Borrowed("there"), value: 7 };
     assert_ser_events(
         &borrowed,
         &[
@@ -45,11 +45,12 @@ fn lifetimes_and_types_from_fragments() {
         ],
     );
     assert_eq!(json::to_string(&borrowed).unwrap(), r#"{"text":"hi","owned":"there","value":7}"#);
+    assert_round_trips!(borrowed);
 }
 
 macro_rules! sized {
     ($name:ident, $n:literal, $e:expr, $b:block, $flag:literal) => {
-        #[derive(Serialize)]
+        #[derive(Debug, PartialEq, Serialize, Deserialize)]
         pub struct $name<const ON: bool = $flag, const N: usize = $b>(pub Buf<$n>, pub Buf<$e>, pub Buf<$b>, pub Buf<N>);
     };
 }
@@ -73,11 +74,12 @@ fn const_arguments_and_defaults_from_fragments() {
     expected.push(E::TupleStructEnd);
     assert_ser_events(&sized, &expected);
     assert_eq!(json::to_string(&sized).unwrap(), r#"[{"data":[1,2]},{"data":[3]},{"data":[4]},{"data":[5]}]"#);
+    assert_round_trips!(sized);
 }
 
 macro_rules! attributed {
     ($v:vis, $name:ident, $container:meta, $entry:meta, $p:path, $pred:expr) => {
-        #[derive(Serialize)]
+        #[derive(Debug, PartialEq, Serialize, Deserialize)]
         #[$container]
         $v struct $name {
             #[zelto($entry)]
@@ -105,4 +107,5 @@ fn visibility_attributes_and_paths_from_fragments() {
     );
     let written = Attributed { first_field: "y".to_owned(), second_field: Some(2) };
     assert_eq!(json::to_string(&written).unwrap(), r#"{"one":"y","secondField":2}"#);
+    assert_round_trips!(written, skipped);
 }
