@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "de/deserialize_with.hpp"
 #include "de/enum_.hpp"
 #include "de/identifier.hpp"
 #include "de/missing.hpp"
@@ -52,6 +53,16 @@ TokenStream transparent_field_initializer(const FieldModel& chosen, const FieldM
     return quote("#member: #value", {{"member", field.selector}, {"value", value}});
 }
 
+// `#reader(__deserializer)`. A `deserialize_with` call has its punctuation at
+// the path, so that a function of the wrong signature is reported at the
+// attribute; the field's own impl is named at the field.
+TokenStream transparent_read(const FieldModel& chosen) {
+    if (const syntax::ExprPath* with = chosen.attrs.deserialize_with())
+        return deserialize_with_call(*with);
+    return quote("#reader(__deserializer)",
+                 {{"reader", quote_spanned(field_location(chosen), "_zelto::Deserialize::deserialize", {})}});
+}
+
 }  // namespace
 
 ExprOrBlock gen_de_body(const ContainerModel& model, const DeParams& params) {
@@ -91,9 +102,7 @@ ExprOrBlock gen_transparent_body(const ContainerModel& model, const DeParams& pa
     if (!chosen) unreachable("no field of a transparent struct is marked as its field");
 
     const DefaultPolicy& container_default = model.attrs.default_policy();
-    TokenStream reader = chosen->attrs.deserialize_with()
-                             ? syntax::tokens_of(*chosen->attrs.deserialize_with())
-                             : quote_spanned(field_location(*chosen), "_zelto::Deserialize::deserialize", {});
+    TokenStream read = transparent_read(*chosen);
     std::vector<TokenStream> initializers;
     bool binds_default = false;
     for (const FieldModel& field : body->fields) {
@@ -104,10 +113,10 @@ ExprOrBlock gen_transparent_body(const ContainerModel& model, const DeParams& pa
     if (binds_default) let_default = let_container_default(container_default, DefaultBindingType::SelfType);
     return ExprOrBlock::block(quote(R"(
         #let_default
-        _zelto::__private229::Result::map(#reader(__deserializer), |__transparent| #value_path { #(#initializers),* })
+        _zelto::__private229::Result::map(#read, |__transparent| #value_path { #(#initializers),* })
     )",
                                     {{"let_default", let_default},
-                                     {"reader", reader},
+                                     {"read", read},
                                      {"value_path", params.value_path},
                                      {"initializers", initializers}}));
 }

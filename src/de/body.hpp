@@ -3,7 +3,10 @@
 #pragma once
 
 #include "fragment.hpp"
-#include "syntax/ast.hpp"
+
+namespace zelto::syntax {
+struct Type;
+}
 
 namespace zelto::internals {
 struct ContainerModel;

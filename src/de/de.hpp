@@ -1,8 +1,12 @@
 // The Deserialize derive: from the parsed definition to the generated impl.
 #pragma once
 
-#include "syntax/ast.hpp"
 #include "syntax/result.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::syntax {
+struct DeriveInput;
+}
 
 namespace zelto::internals {
 class ErrorCollector;

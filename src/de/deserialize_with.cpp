@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "de/params.hpp"
+#include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
@@ -57,13 +58,16 @@ TokenStream variant_construction(const DeParams& params, const VariantModel& var
 
 }  // namespace
 
+TokenStream deserialize_with_call(const syntax::ExprPath& path) {
+    return syntax::quote_spanned(syntax::first_span(syntax::tokens_of(path)), "#path(#deserializer)",
+                                 {{"path", path}, {"deserializer", syntax::make_ident("__deserializer")}});
+}
+
 DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, const TokenStream& value_type,
                                                     const syntax::ExprPath& path) {
     DeGenerics generics = params.split_generics();
-    // The call's punctuation sits at the path, so that a function of the
-    // wrong signature is reported at the attribute.
-    TokenStream call = syntax::quote_spanned(syntax::first_span(syntax::tokens_of(path)), "#path(#deserializer)?",
-                                             {{"path", path}, {"deserializer", syntax::make_ident("__deserializer")}});
+    TokenStream call = deserialize_with_call(path);
+    call.append(syntax::quote_spanned(syntax::first_span(syntax::tokens_of(path)), "?", {}));
     TokenStream declarations = quote(R"(
         #[doc(hidden)]
         struct __DeserializeWith #de_impl_generics #where_clause {

@@ -5,8 +5,17 @@
 
 #include <cstdint>
 
-#include "internals/ast.hpp"
-#include "syntax/ast.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::syntax {
+struct ExprPath;
+struct Type;
+}  // namespace zelto::syntax
+
+namespace zelto::internals {
+struct VariantModel;
+enum class FieldShape : std::uint8_t;
+}  // namespace zelto::internals
 
 namespace zelto::de {
 
@@ -24,6 +33,10 @@ DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, cons
                                                     const syntax::ExprPath& path);
 DeserializeWithWrapper gen_field_deserialize_with_wrapper(const DeParams& params, const syntax::Type& field_type,
                                                           const syntax::ExprPath& path);
+
+// `#path(__deserializer)`: the call's punctuation sits at the path, so that
+// a function of the wrong signature is reported at the attribute.
+syntax::TokenStream deserialize_with_call(const syntax::ExprPath& path);
 
 // What the constructor closure receives.
 enum class VariantValue : std::uint8_t {

@@ -83,8 +83,9 @@ ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, std::span<con
 ExprOrBlock gen_variant_read_by_function(const DeParams& params, const VariantModel& variant,
                                          const syntax::ExprPath& path) {
     return ExprOrBlock::block(
-        quote("_zelto::__private229::Result::map(#path(__deserializer), #constructor)",
-              {{"path", path}, {"constructor", gen_variant_constructor_closure(params, variant, VariantValue::Tuple)}}));
+        quote("_zelto::__private229::Result::map(#call, #constructor)",
+              {{"call", deserialize_with_call(path)},
+               {"constructor", gen_variant_constructor_closure(params, variant, VariantValue::Tuple)}}));
 }
 
 TokenStream variant_without_tag_skipped_field_value(const FieldModel& field, const ContainerAttrs& attrs) {
@@ -112,11 +113,11 @@ ExprOrBlock gen_newtype_variant_without_tag(const syntax::Ident& variant, const 
                                             const FieldModel& field) {
     if (const syntax::ExprPath* with = field.attrs.deserialize_with())
         return ExprOrBlock::block(quote(R"(
-            let __value: _zelto::__private229::Result<#field_type, _> = #path(__deserializer);
+            let __value: _zelto::__private229::Result<#field_type, _> = #call;
             _zelto::__private229::Result::map(__value, #this_value::#variant)
         )",
                                         {{"field_type", field.field_type},
-                                         {"path", *with},
+                                         {"call", deserialize_with_call(*with)},
                                          {"this_value", params.value_path},
                                          {"variant", variant}}));
     TokenStream deserialize = quote_spanned(field_location(field), "<#field_type as _zelto::Deserialize>::deserialize",

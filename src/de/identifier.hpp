@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "fragment.hpp"
-#include "internals/name.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
+struct SpannedName;
 struct VariantModel;
 class ContainerAttrs;
 }  // namespace zelto::internals

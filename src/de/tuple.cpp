@@ -97,7 +97,8 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
     } else {
         TokenStream value;
         if (const syntax::ExprPath* with = field.attrs.deserialize_with())
-            value = quote_spanned(syntax::first_span(syntax::tokens_of(*with)), "#path(__e)?", {{"path", *with}});
+            value = quote_spanned(syntax::first_span(syntax::tokens_of(*with)), "#path(#e)?",
+                                  {{"path", *with}, {"e", syntax::make_ident("__e")}});
         else
             value = quote("#read(__e)?",
                           {{"read", quote_spanned(field_location(field), "<#field_ty as _zelto::Deserialize>::deserialize",

@@ -226,9 +226,13 @@ private:
 };
 
 // Sets the flag on any top-level `packed` among a `repr(...)`'s arguments.
+// An invisible group (a macro's `#[repr($r)]`) is no level of its own.
 void scan_repr_for_packed(const syntax::TokenStream& args, bool& repr_packed) {
-    for (const syntax::TokenTree& tree : args)
+    for (const syntax::TokenTree& tree : args) {
         if (tree.is_ident("packed")) repr_packed = true;
+        if (const syntax::Group* g = tree.group(); g && g->delimiter == syntax::Delimiter::None)
+            scan_repr_for_packed(g->stream, repr_packed);
+    }
 }
 
 TagStyle resolve_tag_style(const ErrorCollector& collector, const syntax::DeriveInput& item,

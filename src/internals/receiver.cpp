@@ -207,7 +207,8 @@ void SelfTypeRewriter::rewrite_expr(Expr& expr) {
             } else if constexpr (std::is_same_v<E, ExprIndex>) {
                 rewrite_expr(*e.expr);
                 rewrite_expr(*e.index);
-            } else if constexpr (std::is_same_v<E, ExprParen> || std::is_same_v<E, ExprUnary>) {
+            } else if constexpr (std::is_same_v<E, ExprParen> || std::is_same_v<E, ExprUnary> ||
+                                 std::is_same_v<E, ExprGroup>) {
                 rewrite_expr(*e.expr);
             } else if constexpr (std::is_same_v<E, ExprPath>) {
                 rewrite_expr_path(e);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "internals/ast.hpp"
+#include "length.hpp"
 #include "ser/params.hpp"
 #include "syntax/token.hpp"
 
@@ -40,11 +41,10 @@ syntax::TokenStream optional_mut_kw(bool needed);
 syntax::TokenStream tuple_field_skip_if_call(const syntax::ExprPath& pred,
                                              const syntax::TokenStream& field_expr);
 
-// One term of an announced length: `1`, or `if #pred(#value) { 0 } else { 1 }`
-// for a field with `skip_serializing_if`.
-syntax::TokenStream length_term(const internals::FieldModel& field, const syntax::TokenStream& value);
-// `#start + #term + ...`
-syntax::TokenStream length_sum(syntax::TokenStream start, const std::vector<syntax::TokenStream>& terms);
+// Counts a serialized field into an announced length: as always written,
+// or, for a field with `skip_serializing_if`, as the term
+// `if #pred(#value) { 0 } else { 1 }`.
+void add_length_term(LengthTerms& terms, const internals::FieldModel& field, const syntax::TokenStream& value);
 
 bool any_field_serialized(const std::vector<internals::FieldModel>& fields);
 

@@ -85,10 +85,10 @@ ExprOrBlock emit_newtype_struct_body(const SerParams& params, const FieldModel& 
 ExprOrBlock emit_tuple_struct_body(const SerParams& params, const std::vector<FieldModel>& fields,
                                    const ContainerAttrs& container) {
     std::vector<TokenStream> stmts = emit_tuple_field_stmts(fields, params, false, TupleSink::TupleStruct);
-    std::vector<TokenStream> terms;
+    LengthTerms terms;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].attrs.skip_serializing()) continue;
-        terms.push_back(length_term(fields[i], field_access_expr(params, fields[i], tuple_index_selector(i))));
+        add_length_term(terms, fields[i], field_access_expr(params, fields[i], tuple_index_selector(i)));
     }
     return ExprOrBlock::block(quote(R"(
         let #mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, #name, #len)?;
@@ -97,7 +97,7 @@ ExprOrBlock emit_tuple_struct_body(const SerParams& params, const std::vector<Fi
     )",
                                     {{"mut", optional_mut_kw(any_field_serialized(fields))},
                                      {"name", container.wire_names().ser_name()},
-                                     {"len", length_sum(quote("0", {}), terms)},
+                                     {"len", length_expr(quote("0", {}), terms)},
                                      {"stmts", stmts}}));
 }
 
@@ -117,10 +117,10 @@ ExprOrBlock emit_struct_record_body(const SerParams& params, const std::vector<F
                                     const ContainerAttrs& container) {
     std::vector<TokenStream> stmts = emit_named_field_stmts(fields, params, false, FieldSink::Struct);
     TokenStream tag = emit_struct_tag_entry(container, FieldSink::Struct);
-    std::vector<TokenStream> terms;
+    LengthTerms terms;
     for (const FieldModel& field : fields) {
         if (field.attrs.skip_serializing()) continue;
-        terms.push_back(length_term(field, field_access_expr(params, field, field.selector)));
+        add_length_term(terms, field, field_access_expr(params, field, field.selector));
     }
     TokenStream start = quote("#tagged as usize", {{"tagged", syntax::bool_ident(!tag.empty())}});
     return ExprOrBlock::block(quote(R"(
@@ -131,7 +131,7 @@ ExprOrBlock emit_struct_record_body(const SerParams& params, const std::vector<F
     )",
                                     {{"mut", optional_mut_kw(any_field_serialized(fields) || !tag.empty())},
                                      {"name", container.wire_names().ser_name()},
-                                     {"len", length_sum(std::move(start), terms)},
+                                     {"len", length_expr(std::move(start), terms)},
                                      {"tag", tag},
                                      {"stmts", stmts}}));
 }

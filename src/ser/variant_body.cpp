@@ -30,13 +30,13 @@ ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerPa
     const auto* external = std::get_if<TupleVariantSerForm::External>(&form.kind);
     std::vector<TokenStream> stmts = emit_tuple_field_stmts(
         fields, params, true, external ? TupleSink::TupleVariant : TupleSink::Tuple);
-    std::vector<TokenStream> terms;
+    LengthTerms terms;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].attrs.skip_serializing()) continue;
-        terms.push_back(length_term(fields[i], syntax::tokens_of(field_ident_for_index(i))));
+        add_length_term(terms, fields[i], syntax::tokens_of(field_ident_for_index(i)));
     }
     TokenStream mut = optional_mut_kw(any_field_serialized(fields));
-    TokenStream len = length_sum(quote("0", {}), terms);
+    TokenStream len = length_expr(quote("0", {}), terms);
     if (external)
         return ExprOrBlock::block(quote(R"(
             let #mut __zelto_state = _zelto::Serializer::serialize_tuple_variant(__serializer, #type_name, #variant_index, #variant_name, #len)?;
@@ -65,13 +65,13 @@ ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const Ser
     const auto* external = std::get_if<StructVariantSerForm::External>(&form.kind);
     std::vector<TokenStream> stmts = emit_named_field_stmts(
         fields, params, true, external ? FieldSink::StructVariant : FieldSink::Struct);
-    std::vector<TokenStream> terms;
+    LengthTerms terms;
     for (const FieldModel& field : fields) {
         if (field.attrs.skip_serializing()) continue;
-        terms.push_back(length_term(field, syntax::tokens_of(field.selector)));
+        add_length_term(terms, field, syntax::tokens_of(field.selector));
     }
     TokenStream mut = optional_mut_kw(any_field_serialized(fields));
-    TokenStream len = length_sum(quote("0", {}), terms);
+    TokenStream len = length_expr(quote("0", {}), terms);
     if (external)
         return ExprOrBlock::block(quote(R"(
             let #mut __zelto_state = _zelto::Serializer::serialize_struct_variant(__serializer, #name, #variant_index, #variant_name, #len,)?;

@@ -14,9 +14,15 @@ Status read_entries(ParseStream& in, MetaHandler handler) {
     auto guard = in.nest();
     if (guard.too_deep()) return in.too_deep();
     while (!in.is_empty()) {
-        ZELTO_TRY(path, parse_path(in, PathStyle::Mod));
-        MetaEntry entry(std::move(path), in);
-        ZELTO_CHECK(handler(entry));
+        if (in.peek_group(Delimiter::None) && (!in.peek(1) || in.peek_punct(",", 1))) {
+            // `$m:meta` arrives as an invisible group holding a whole entry.
+            ParseStream inner = in.enter(*in.next()->group());
+            ZELTO_CHECK(read_entries(inner, handler));
+        } else {
+            ZELTO_TRY(path, parse_path(in, PathStyle::Mod));
+            MetaEntry entry(std::move(path), in);
+            ZELTO_CHECK(handler(entry));
+        }
         if (in.is_empty()) break;
         ZELTO_CHECK(in.parse_sym<1>(","));
     }

@@ -73,11 +73,18 @@ Result<Punctuated<Expr, Sym<1>>> parse_expr_list(ParseStream& inner) {
     return list;
 }
 
+// A block: braces, or an invisible group holding only braces, as macro
+// expansion leaves `$b:block`.
+bool peek_block(const ParseStream& in) {
+    auto t = in.peek_unwrapped();
+    return t && t->group() && t->group()->delimiter == Delimiter::Brace;
+}
+
 // Skips the tokens of a condition or scrutinee up to the block that follows
 // it (struct literals are not allowed there, so the first braces are it).
 Status skip_to_block(ParseStream& in) {
-    if (in.peek_group(Delimiter::Brace)) return in.expected("expression");
-    while (!in.peek_group(Delimiter::Brace)) {
+    if (peek_block(in)) return in.expected("expression");
+    while (!peek_block(in)) {
         if (in.is_empty() || in.peek_punct(",") || in.peek_punct(";")) return in.expected("`{`");
         in.next();
     }
@@ -86,7 +93,8 @@ Status skip_to_block(ParseStream& in) {
 }
 
 Status expect_block(ParseStream& in) {
-    ZELTO_CHECK(in.parse_group(Delimiter::Brace));
+    if (!peek_block(in)) return in.expected("curly braces");
+    in.next();
     return ok_status();
 }
 
@@ -96,10 +104,9 @@ Status expect_block(ParseStream& in) {
     auto guard = in.nest();
     if (guard.too_deep()) return in.too_deep();
     if (in.peek_lifetime()) {
-        in.next();
-        in.next();
+        ZELTO_CHECK(in.parse_lifetime());
         ZELTO_CHECK(in.parse_sym<1>(":"));
-        if (in.peek_group(Delimiter::Brace)) return expect_block(in);
+        if (peek_block(in)) return expect_block(in);
     }
     ZELTO_TRY(word, in.parse_ident());
     const std::string& w = word.text;
@@ -142,10 +149,7 @@ Status expect_block(ParseStream& in) {
 // `return x`, `break 'a x`, `continue 'a`, `yield x`, `become f()`.
 [[gnu::noinline]] Status skip_jump(ParseStream& in) {
     std::string word = in.next()->ident()->text;
-    if ((word == "break" || word == "continue") && in.peek_lifetime()) {
-        in.next();
-        in.next();
-    }
+    if ((word == "break" || word == "continue") && in.peek_lifetime()) ZELTO_CHECK(in.parse_lifetime());
     if (word != "continue" && can_begin_expr(in) && !in.peek_group(Delimiter::Brace)) {
         ZELTO_CHECK(parse_expr(in));
     }
@@ -167,55 +171,6 @@ bool begins_control_flow(const ParseStream& in) {
            (in.peek_group(Delimiter::Brace, 1) || in.peek_keyword("move", 1));
 }
 
-[[gnu::noinline]] Result<Expr> parse_group_expr(ParseStream& in) {
-    const Group& g = *in.next()->group();
-    ParseStream inner = in.enter(g);
-    switch (g.delimiter) {
-        case Delimiter::Brace:
-            return Expr(ExprBlock{DelimSpan::of(g), g.stream});
-        case Delimiter::None: {
-            ZELTO_TRY(e, parse_expr(inner));
-            ZELTO_CHECK(inner.expect_end());
-            return Expr(ExprGroup{DelimSpan::of(g), std::move(e)});
-        }
-        case Delimiter::Parenthesis: {
-            if (inner.is_empty()) return Expr(ExprTuple{DelimSpan::of(g), {}});
-            ZELTO_TRY(first, parse_expr(inner));
-            if (inner.is_empty()) return Expr(ExprParen{DelimSpan::of(g), std::move(first)});
-            ExprTuple tuple{DelimSpan::of(g), {}};
-            tuple.elems.pairs.push_back({std::move(first), std::nullopt});
-            ZELTO_TRY(comma, inner.parse_sym<1>(","));
-            tuple.elems.pairs.back().punct = comma;
-            ZELTO_TRY(rest, parse_expr_list(inner));
-            tuple.elems.pairs.insert(tuple.elems.pairs.end(), rest.pairs.begin(), rest.pairs.end());
-            return Expr(std::move(tuple));
-        }
-        case Delimiter::Bracket: {
-            if (inner.is_empty()) return Expr(ExprArray{DelimSpan::of(g), {}});
-            ZELTO_TRY(first, parse_expr(inner));
-            if (inner.peek_punct(";")) {
-                // `[value; count]`
-                inner.next();
-                ZELTO_CHECK(parse_expr(inner));
-                ZELTO_CHECK(inner.expect_end());
-                TokenStream tokens;
-                tokens.push(TokenTree(g));
-                return Expr(ExprVerbatim{std::move(tokens)});
-            }
-            ExprArray array{DelimSpan::of(g), {}};
-            array.elems.pairs.push_back({std::move(first), std::nullopt});
-            if (!inner.is_empty()) {
-                ZELTO_TRY(comma, inner.parse_sym<1>(","));
-                array.elems.pairs.back().punct = comma;
-                ZELTO_TRY(rest, parse_expr_list(inner));
-                array.elems.pairs.insert(array.elems.pairs.end(), rest.pairs.begin(), rest.pairs.end());
-            }
-            return Expr(std::move(array));
-        }
-    }
-    return in.expected("expression");
-}
-
 [[gnu::noinline]] Result<Expr> parse_path_expr(ParseStream& in) {
     std::size_t start = in.position();
     ZELTO_TRY(qpath, parse_qualified_path(in, PathStyle::Expr));
@@ -232,7 +187,8 @@ Result<Expr> parse_primary(ParseStream& in) {
     auto t = in.peek();
     if (!t) return in.expected("expression");
     if (t->literal()) return Expr(ExprLit{*in.next()->literal()});
-    if (t->group()) return parse_group_expr(in);
+    // A label may arrive in an invisible group.
+    if (t->group() && !in.peek_lifetime()) return parse_group_expr(in);
     std::size_t start = in.position();
     if (begins_closure(in)) {
         ZELTO_CHECK(skip_closure(in));
@@ -421,6 +377,55 @@ Result<Expr> parse_assign(ParseStream& in) {
 }
 
 }  // namespace
+
+[[gnu::noinline]] Result<Expr> parse_group_expr(ParseStream& in) {
+    const Group& g = *in.next()->group();
+    ParseStream inner = in.enter(g);
+    switch (g.delimiter) {
+        case Delimiter::Brace:
+            return Expr(ExprBlock{DelimSpan::of(g), g.stream});
+        case Delimiter::None: {
+            ZELTO_TRY(e, parse_expr(inner));
+            ZELTO_CHECK(inner.expect_end());
+            return Expr(ExprGroup{DelimSpan::of(g), std::move(e)});
+        }
+        case Delimiter::Parenthesis: {
+            if (inner.is_empty()) return Expr(ExprTuple{DelimSpan::of(g), {}});
+            ZELTO_TRY(first, parse_expr(inner));
+            if (inner.is_empty()) return Expr(ExprParen{DelimSpan::of(g), std::move(first)});
+            ExprTuple tuple{DelimSpan::of(g), {}};
+            tuple.elems.pairs.push_back({std::move(first), std::nullopt});
+            ZELTO_TRY(comma, inner.parse_sym<1>(","));
+            tuple.elems.pairs.back().punct = comma;
+            ZELTO_TRY(rest, parse_expr_list(inner));
+            tuple.elems.pairs.insert(tuple.elems.pairs.end(), rest.pairs.begin(), rest.pairs.end());
+            return Expr(std::move(tuple));
+        }
+        case Delimiter::Bracket: {
+            if (inner.is_empty()) return Expr(ExprArray{DelimSpan::of(g), {}});
+            ZELTO_TRY(first, parse_expr(inner));
+            if (inner.peek_punct(";")) {
+                // `[value; count]`
+                inner.next();
+                ZELTO_CHECK(parse_expr(inner));
+                ZELTO_CHECK(inner.expect_end());
+                TokenStream tokens;
+                tokens.push(TokenTree(g));
+                return Expr(ExprVerbatim{std::move(tokens)});
+            }
+            ExprArray array{DelimSpan::of(g), {}};
+            array.elems.pairs.push_back({std::move(first), std::nullopt});
+            if (!inner.is_empty()) {
+                ZELTO_TRY(comma, inner.parse_sym<1>(","));
+                array.elems.pairs.back().punct = comma;
+                ZELTO_TRY(rest, parse_expr_list(inner));
+                array.elems.pairs.insert(array.elems.pairs.end(), rest.pairs.begin(), rest.pairs.end());
+            }
+            return Expr(std::move(array));
+        }
+    }
+    return in.expected("expression");
+}
 
 Result<Expr> parse_expr(ParseStream& in) {
     // Two levels: a nested expression costs several frames of stack.

@@ -11,21 +11,6 @@ bool peek_single_eq(const ParseStream& in) {
     return in.peek_punct("=") && !in.peek_punct("==") && !in.peek_punct("=>");
 }
 
-// A const parameter's default: a literal, `-literal`, `{ expr }` or a path.
-Result<Expr> parse_const_default(ParseStream& in) {
-    if (in.peek_group(Delimiter::Brace)) {
-        const Group& g = *in.next()->group();
-        return Expr(ExprBlock{DelimSpan::of(g), g.stream});
-    }
-    if (in.peek_literal()) return Expr(ExprLit{*in.next()->literal()});
-    if (in.peek_punct("-") && in.peek_literal(1)) {
-        Operator minus{{*in.next()->punct()}};
-        return Expr(ExprUnary{std::move(minus), Expr(ExprLit{*in.next()->literal()})});
-    }
-    ZELTO_TRY(path, parse_qualified_path(in, PathStyle::Expr));
-    return Expr(std::move(path));
-}
-
 Result<GenericParam> parse_generic_param(ParseStream& in) {
     ZELTO_TRY(attrs, parse_outer_attributes(in));
     if (in.peek_lifetime()) {
@@ -51,7 +36,7 @@ Result<GenericParam> parse_generic_param(ParseStream& in) {
         p.ty = std::move(ty);
         if (peek_single_eq(in)) {
             p.eq = in.parse_sym<1>("=").value();
-            ZELTO_TRY(value, parse_const_default(in));
+            ZELTO_TRY(value, parse_const_argument(in));
             p.default_value = std::move(value);
         }
         return GenericParam(std::move(p));

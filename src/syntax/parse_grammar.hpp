@@ -19,6 +19,10 @@ Result<Path> parse_path(ParseStream& in, PathStyle style);
 Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style);
 Result<AngleBracketedArgs> parse_angle_bracketed_args(ParseStream& in);
 Result<GenericArgument> parse_generic_argument(ParseStream& in);
+// A const argument or a const parameter's default: a literal, `-` and a
+// literal, `true`, `false`, a block, an expression in an invisible group
+// (`$n:literal`, `$n:expr`, `$n:block`), or a path.
+Result<Expr> parse_const_argument(ParseStream& in);
 Result<BoundLifetimes> parse_bound_lifetimes(ParseStream& in);
 Result<TypeParamBound> parse_type_param_bound(ParseStream& in);
 // `A + B + 'a`; stops before a token that cannot begin a bound; a trailing
@@ -33,6 +37,9 @@ Result<Type> parse_type(ParseStream& in, bool allow_plus = true);
 // An expression up to the first token that cannot continue it (`,`, `;`,
 // `=>`, or the end of the input).
 Result<Expr> parse_expr(ParseStream& in);
+// An expression that is one group: a block, a parenthesised or tuple
+// expression, an array, or an expression in an invisible group.
+Result<Expr> parse_group_expr(ParseStream& in);
 
 Result<Attribute> parse_attribute(ParseStream& in);
 Result<std::vector<Attribute>> parse_outer_attributes(ParseStream& in);

@@ -104,26 +104,44 @@ bool is_assoc_name(const Type& ty) {
     return angle && !angle->colon2;
 }
 
-bool begins_const_argument(const ParseStream& in) {
-    return in.peek_literal() || in.peek_group(Delimiter::Brace) ||
-           (in.peek_punct("-") && in.peek_literal(1)) || in.peek_keyword("true") ||
-           in.peek_keyword("false");
+// A const value at the front of `in`: a literal, `-` and a literal, `true`,
+// `false` or braces. Inside an invisible group (`$n:expr`, `$n:block`) a
+// labelled, `unsafe` or `const` block is one too.
+bool starts_const_value(const ParseStream& in, bool grouped) {
+    if (in.peek_literal() || in.peek_group(Delimiter::Brace) || in.peek_keyword("true") || in.peek_keyword("false"))
+        return true;
+    if (in.peek_punct("-")) return in.peek_literal(1) || in.peek_group(Delimiter::None, 1);
+    if (!grouped) return false;
+    if (in.peek_lifetime()) return in.peek_punct(":", in.lifetime_trees());
+    return (in.peek_keyword("unsafe") || in.peek_keyword("const")) && in.peek_group(Delimiter::Brace, 1);
 }
 
-Result<Expr> parse_const_argument(ParseStream& in) {
-    if (in.peek_group(Delimiter::Brace)) {
-        const Group& g = *in.next()->group();
-        return Expr(ExprBlock{DelimSpan::of(g), g.stream});
+// True when a const argument rather than a type follows, also inside the
+// invisible groups that macro expansion leaves around a fragment.
+bool begins_const_argument(const ParseStream& in) {
+    const TokenStream* inner = nullptr;
+    for (const TokenTree* t = in.peek(); t && t->group() && t->group()->delimiter == Delimiter::None;) {
+        inner = &t->group()->stream;
+        t = inner->empty() ? nullptr : &inner->trees[0];
     }
-    if (in.peek_literal()) return Expr(ExprLit{*in.next()->literal()});
-    if (in.peek_ident()) return Expr(ExprPath{std::nullopt, path_from_ident(*in.next()->ident())});
-    Operator minus{{*in.next()->punct()}};
-    return Expr(ExprUnary{std::move(minus), Expr(ExprLit{*in.next()->literal()})});
+    if (!inner) return starts_const_value(in, false);
+    return starts_const_value(ParseStream(*inner, Span::call_site()), true);
+}
+
+[[gnu::noinline]] Result<Path> parse_path_group(ParseStream& in, PathStyle style) {
+    auto guard = in.nest();
+    if (guard.too_deep()) return in.too_deep();
+    ParseStream inner = in.enter(*in.next()->group());
+    ZELTO_TRY(path, parse_path(inner, style));
+    ZELTO_CHECK(inner.expect_end());
+    return std::move(path);
 }
 
 }  // namespace
 
 Result<Path> parse_path(ParseStream& in, PathStyle style) {
+    // `$p:path` arrives as an invisible group holding the whole path.
+    if (in.peek_group(Delimiter::None)) return parse_path_group(in, style);
     Path path;
     path.leading_colon = in.parse_optional_sym<2>("::");
     ZELTO_TRY(first, parse_segment(in, style));
@@ -161,6 +179,24 @@ Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style) {
     path.segments.pairs.push_back({std::move(seg), std::nullopt});
     ZELTO_CHECK(parse_more_segments(in, style, path));
     return ExprPath{std::move(qself), std::move(path)};
+}
+
+Result<Expr> parse_const_argument(ParseStream& in) {
+    if (in.peek_group(Delimiter::Brace) || in.peek_group(Delimiter::None)) return parse_group_expr(in);
+    if (in.peek_literal()) return Expr(ExprLit{*in.next()->literal()});
+    if (in.peek_keyword("true") || in.peek_keyword("false"))
+        return Expr(ExprPath{std::nullopt, path_from_ident(*in.next()->ident())});
+    if (in.peek_punct("-")) {
+        Operator minus{{*in.next()->punct()}};
+        if (in.peek_group(Delimiter::None)) {
+            ZELTO_TRY(operand, parse_group_expr(in));
+            return Expr(ExprUnary{std::move(minus), std::move(operand)});
+        }
+        if (!in.peek_literal()) return in.expected("literal");
+        return Expr(ExprUnary{std::move(minus), Expr(ExprLit{*in.next()->literal()})});
+    }
+    ZELTO_TRY(path, parse_qualified_path(in, PathStyle::Expr));
+    return Expr(std::move(path));
 }
 
 Result<AngleBracketedArgs> parse_angle_bracketed_args(ParseStream& in) {
@@ -219,7 +255,7 @@ bool peek_assoc_separator(const ParseStream& in) {
 }  // namespace
 
 Result<GenericArgument> parse_generic_argument(ParseStream& in) {
-    if (in.peek_lifetime() && !in.peek_punct("+", 2)) return GenericArgument(in.parse_lifetime().value());
+    if (in.peek_lifetime() && !in.peek_punct("+", in.lifetime_trees())) return GenericArgument(in.parse_lifetime().value());
     if (begins_const_argument(in)) return parse_const_generic_argument(in);
     auto ty = parse_type(in);
     if (!ty) return std::move(ty).error();

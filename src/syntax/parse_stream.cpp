@@ -19,6 +19,13 @@ Span ParseStream::prev_span() const {
     return t.span();
 }
 
+Span ParseStream::next_span() const {
+    auto t = peek();
+    if (!t) return end_;
+    auto g = t->group();
+    return g ? g->open : t->span();
+}
+
 bool ParseStream::peek_punct(std::string_view op, std::size_t ahead) const {
     for (std::size_t i = 0; i < op.size(); ++i) {
         auto t = peek(ahead + i);
@@ -39,10 +46,33 @@ bool ParseStream::peek_ident(std::size_t ahead) const {
     return t && t->ident();
 }
 
-bool ParseStream::peek_lifetime(std::size_t ahead) const {
-    auto t = peek(ahead);
+namespace {
+
+bool is_apostrophe(const TokenTree* t) {
     auto p = t ? t->punct() : nullptr;
-    return p && p->ch == '\'' && p->spacing == Spacing::Joint && peek_ident(ahead + 1);
+    return p && p->ch == '\'' && p->spacing == Spacing::Joint;
+}
+
+// The stream that an invisible group holding exactly one lifetime holds,
+// nested groups looked through; null for any other tree.
+const TokenStream* lifetime_group_stream(const TokenTree& tree) {
+    for (const TokenTree* t = &tree;;) {
+        auto g = t->group();
+        if (!g || g->delimiter != Delimiter::None) return nullptr;
+        const auto& trees = g->stream.trees;
+        if (trees.size() == 2 && is_apostrophe(&trees[0]) && trees[1].ident()) return &g->stream;
+        if (trees.size() != 1) return nullptr;
+        t = &trees[0];
+    }
+}
+
+}  // namespace
+
+std::size_t ParseStream::lifetime_trees(std::size_t ahead) const {
+    auto t = peek(ahead);
+    if (!t) return 0;
+    if (is_apostrophe(t)) return peek_ident(ahead + 1) ? 2 : 0;
+    return lifetime_group_stream(*t) ? 1 : 0;
 }
 
 bool ParseStream::peek_literal(std::size_t ahead) const {
@@ -54,6 +84,13 @@ bool ParseStream::peek_group(Delimiter delimiter, std::size_t ahead) const {
     auto t = peek(ahead);
     auto g = t ? t->group() : nullptr;
     return g && g->delimiter == delimiter;
+}
+
+const TokenTree* ParseStream::peek_unwrapped(std::size_t ahead) const {
+    const TokenTree* t = peek(ahead);
+    while (t && t->group() && t->group()->delimiter == Delimiter::None && t->group()->stream.size() == 1)
+        t = &t->group()->stream.trees[0];
+    return t;
 }
 
 Result<Ident> ParseStream::parse_ident() {
@@ -72,9 +109,16 @@ std::optional<Ident> ParseStream::parse_optional_keyword(std::string_view text) 
 }
 
 Result<Lifetime> ParseStream::parse_lifetime() {
-    if (!peek_lifetime()) return expected("lifetime");
-    Span apostrophe = next()->punct()->span;
-    return Lifetime{apostrophe, *next()->ident()};
+    std::size_t trees = lifetime_trees();
+    if (trees == 0) return expected("lifetime");
+    const TokenTree* first = next();
+    const TokenTree* second = trees == 2 ? next() : nullptr;
+    if (trees == 1) {
+        const TokenStream& inner = *lifetime_group_stream(*first);
+        first = &inner.trees[0];
+        second = &inner.trees[1];
+    }
+    return Lifetime{first->punct()->span, *second->ident()};
 }
 
 Result<const Group*> ParseStream::parse_group(Delimiter delimiter) {
@@ -96,7 +140,7 @@ Error ParseStream::error(std::string message) const {
 }
 
 Error ParseStream::expected(std::string_view what) const {
-    if (is_empty()) return error("unexpected end of input, expected " + std::string(what));
+    if (is_empty() && !end_is_token_) return error("unexpected end of input, expected " + std::string(what));
     return error("expected " + std::string(what));
 }
 

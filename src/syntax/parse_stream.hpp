@@ -58,8 +58,13 @@ public:
     ParseStream(const ParseStream&) = delete;
     ParseStream& operator=(const ParseStream&) = delete;
 
-    // A cursor over the contents of `group`, sharing the nesting count.
-    ParseStream enter(const Group& group) const { return ParseStream(group.stream, group.close, depth_); }
+    // A cursor over the contents of `group`, which was just consumed,
+    // sharing the nesting count. The input inside an invisible group ends
+    // at the token after the group, as if the group were not there.
+    ParseStream enter(const Group& group) const {
+        if (group.delimiter != Delimiter::None) return ParseStream(group.stream, group.close, depth_, false);
+        return ParseStream(group.stream, next_span(), depth_, peek() != nullptr || end_is_token_);
+    }
 
     bool is_empty() const { return pos_ >= tokens_->size(); }
     std::size_t position() const { return pos_; }
@@ -72,6 +77,9 @@ public:
     // The span of the last tree consumed (a group's closing delimiter); the
     // call site when nothing was consumed.
     Span prev_span() const;
+    // The span of the next tree (a group's opening delimiter); the end of
+    // the input when there is none.
+    Span next_span() const;
     // The next tree, consumed; null at the end.
     const TokenTree* next() { return is_empty() ? nullptr : &tokens_->trees[pos_++]; }
 
@@ -79,9 +87,18 @@ public:
     // An identifier with exactly this text (keywords are identifiers).
     bool peek_keyword(std::string_view text, std::size_t ahead = 0) const;
     bool peek_ident(std::size_t ahead = 0) const;
-    bool peek_lifetime(std::size_t ahead = 0) const;
+    // `'a`, or an invisible group that holds one, as macro expansion leaves
+    // `$l:lifetime`.
+    bool peek_lifetime(std::size_t ahead = 0) const { return lifetime_trees(ahead) != 0; }
+    // How many trees the lifetime at `ahead` takes: two, or one for a group;
+    // 0 when there is none.
+    std::size_t lifetime_trees(std::size_t ahead = 0) const;
     bool peek_literal(std::size_t ahead = 0) const;
     bool peek_group(Delimiter delimiter, std::size_t ahead = 0) const;
+    // The tree at `ahead`, or the single tree that the invisible groups
+    // around it hold (as macro expansion leaves `$b:block`, `$l:literal`);
+    // null at the end.
+    const TokenTree* peek_unwrapped(std::size_t ahead = 0) const;
 
     template <std::size_t N>
     Result<Sym<N>> parse_sym(std::string_view op) {
@@ -105,6 +122,7 @@ public:
     Result<Ident> parse_ident();
     Result<Ident> parse_keyword(std::string_view text);
     std::optional<Ident> parse_optional_keyword(std::string_view text);
+    // A lifetime, seen through the invisible groups around it.
     Result<Lifetime> parse_lifetime();
     Result<const Group*> parse_group(Delimiter delimiter);
 
@@ -133,12 +151,14 @@ public:
     }
 
 private:
-    ParseStream(const TokenStream& tokens, Span end, NestingDepth* depth)
-        : tokens_(&tokens), end_(end), depth_(depth) {}
+    ParseStream(const TokenStream& tokens, Span end, NestingDepth* depth, bool end_is_token)
+        : tokens_(&tokens), end_(end), end_is_token_(end_is_token), depth_(depth) {}
 
     const TokenStream* tokens_;
     std::size_t pos_ = 0;
     Span end_;
+    // The input ends at a token after an invisible group, not at its end.
+    bool end_is_token_ = false;
     NestingDepth root_depth_;
     NestingDepth* depth_;
 };

@@ -101,7 +101,11 @@ Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, std::vector<Attribute> attr
     if (auto u = in.parse_optional_keyword("unsafe")) f.unsafe_token = Box<Ident>(std::move(*u));
     if (auto ext = in.parse_optional_keyword("extern")) {
         Abi abi{std::move(*ext), std::nullopt};
-        if (in.peek_literal()) abi.name = *in.next()->literal();
+        // The name may be a `$abi:literal` in an invisible group.
+        if (auto name = in.peek_unwrapped(); name && name->literal()) {
+            abi.name = *name->literal();
+            in.next();
+        }
         f.abi = Box<Abi>(std::move(abi));
     }
     ZELTO_TRY(fn_token, in.parse_keyword("fn"));
@@ -179,11 +183,15 @@ Result<Punctuated<TypeParamBound, Sym<1>>> parse_object_bounds(ParseStream& in, 
                                     allow_plus);
 }
 
-[[gnu::noinline]] Result<Type> parse_type_group(ParseStream& in) {
+[[gnu::noinline]] Result<Type> parse_type_group(ParseStream& in, bool allow_plus) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
     ZELTO_TRY(elem, parse_type(inner));
     ZELTO_CHECK(inner.expect_end());
+    // `$p:path + Send`: the path is the first bound of a trait object.
+    auto tp = strip_type_groups(elem).get_if<TypePath>();
+    if (allow_plus && in.peek_punct("+") && tp && !tp->qself)
+        return finish_bare_trait_object(in, TraitBound{std::nullopt, std::nullopt, std::nullopt, tp->path}, allow_plus);
     return Type(TypeGroup{DelimSpan::of(g), std::move(elem)});
 }
 
@@ -194,18 +202,19 @@ Result<Type> parse_type(ParseStream& in, bool allow_plus) {
     if (guard.too_deep()) return in.too_deep();
     auto t = in.peek();
     if (!t) return in.expected("type");
+    // `?Sized + Trait` or `'a + Trait`: a trait object without `dyn`; the
+    // lifetime may be in an invisible group.
+    if (in.peek_punct("?") || in.peek_lifetime()) return parse_object_type(in, allow_plus);
     if (auto g = t->group()) {
         if (g->delimiter == Delimiter::Parenthesis) return parse_paren_or_tuple(in, allow_plus);
         if (g->delimiter == Delimiter::Bracket) return parse_slice_or_array(in);
-        if (g->delimiter == Delimiter::None) return parse_type_group(in);
+        if (g->delimiter == Delimiter::None) return parse_type_group(in, allow_plus);
         return in.expected("type");
     }
     if (in.peek_punct("*")) return parse_pointer(in);
     if (in.peek_punct("&")) return parse_reference(in);
     if (in.peek_punct("!")) return Type(TypeNever{in.parse_sym<1>("!").value()});
     if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_type(in, allow_plus);
-    // `?Sized + Trait` or `'a + Trait`: a trait object without `dyn`.
-    if (in.peek_punct("?") || in.peek_lifetime()) return parse_object_type(in, allow_plus);
     if (!t->ident()) return in.expected("type");
     const std::string& word = t->ident()->text;
     if (word == "_") return Type(TypeInfer{*in.next()->ident()});

@@ -271,6 +271,13 @@ TEST(DeSimpleBodies, TransparentLocations) {
                       {"map", "0:0"},
                       // A field default path's call is at the path.
                       {"d", "3:23"}});
+
+    Built with = built_de("#[zelto(transparent)]\nstruct S {\n    #[zelto(deserialize_with = \"m::f\")] a: u8,\n}");
+    TokenStream body = body_of(with);
+    // The function's call has its punctuation at the path, its argument at the call site.
+    expect_positions(with.built->source, body, {{"f", "3:32"}, {"(", "0:0"}});
+    EXPECT_EQ(position_of_token(with.built->source, body, "(", 1), "3:32");
+    EXPECT_EQ(position_of_token(with.built->source, body, "__deserializer"), "0:0");
 }
 
 TEST(DeSimpleBodies, UnitStruct) {

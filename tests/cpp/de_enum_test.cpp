@@ -257,6 +257,23 @@ enum E {
     EXPECT_EQ(position_of_token(untagged, "__deserializer", 3), "0:0");
     EXPECT_EQ(position_of_token(untagged, "\"data did not match any variant of untagged enum E\""), "0:0");
 
+    // A user's function is called with its parentheses at the path; the
+    // argument stays at the call site.
+    DeExpansion with = de_expansion(R"(#[zelto(untagged)]
+enum E {
+    #[zelto(deserialize_with = "f")] V(u8),
+    W(#[zelto(deserialize_with = "g")] u8),
+})");
+    EXPECT_EQ(position_after_token(with, "f"), "3:32");
+    EXPECT_EQ(position_after_token(with, "g"), "4:34");
+    EXPECT_EQ(position_of_token(with, "__deserializer", 3), "0:0");
+    EXPECT_EQ(position_of_token(with, "__deserializer", 4), "0:0");
+    DeExpansion internal = de_expansion(R"(#[zelto(tag = "t")]
+enum E {
+    #[zelto(deserialize_with = "f")] V { a: u8 },
+})");
+    EXPECT_EQ(position_after_token(internal, "f"), "3:32");
+
     // The absent content of a newtype variant is that variant's.
     DeExpansion adjacent = de_expansion(R"(#[zelto(tag = "t", content = "c")]
 enum E {

@@ -162,6 +162,10 @@ std::string position_of_token(const DeExpansion& expansion, std::string_view tex
     return position_of_token(expansion.source, expansion.output, text, nth);
 }
 
+std::string position_after_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
+    return position_after_token(expansion.source, expansion.output, text, nth);
+}
+
 void expect_fragments(const FragmentCase& c) {
     DeExpansion expansion = de_expansion(c.input);
     for (const std::string& fragment : c.present) EXPECT_FRAGMENT(expansion, fragment);

@@ -50,6 +50,8 @@ testing::AssertionResult lacks_fragment(const DeExpansion& expansion, std::strin
 // "L:C" of the `nth` token (depth first, from 0) whose text is `text`;
 // "missing" when there is none.
 std::string position_of_token(const DeExpansion& expansion, std::string_view text, std::size_t nth = 0);
+// "L:C" of the token right after that one in its group.
+std::string position_after_token(const DeExpansion& expansion, std::string_view text, std::size_t nth = 0);
 
 // One row of a table: an input and runs of tokens its expansion holds, or
 // lacks.

@@ -145,5 +145,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {R"("type" => _zelto::__private229::Ok(E::r#type),)",
                       R"(b"type" => _zelto::__private229::Ok(E::r#type),)"}}));
 
+TEST(DeIdentifierLocations, NamesAtTheirSourceGeneratedTokensAtTheCallSite) {
+    DeExpansion field = de_expansion(R"(struct S {
+    #[zelto(alias = "b")] a: u8,
+})");
+    // The string of a name points at it: the field for its own name, the
+    // literal for an alias; byte strings, indices and texts are generated.
+    EXPECT_EQ(position_of_token(field, "\"a\""), "2:27");
+    EXPECT_EQ(position_of_token(field, "\"b\""), "2:21");
+    EXPECT_EQ(position_of_token(field, "b\"a\""), "0:0");
+    EXPECT_EQ(position_of_token(field, "0u64"), "0:0");
+    EXPECT_EQ(position_of_token(field, "__field0"), "0:0");
+    EXPECT_EQ(position_of_token(field, "\"field identifier\""), "0:0");
+
+    DeExpansion container = de_expansion(R"(#[zelto(variant_identifier)]
+enum K {
+    A,
+})");
+    // The arms build the user's variant with its own identifier.
+    EXPECT_EQ(position_of_token(container, "A"), "3:5");
+    EXPECT_EQ(position_of_token(container, "\"A\""), "3:5");
+    EXPECT_EQ(position_of_token(container, "\"variant index 0 <= i < 1\""), "0:0");
+}
+
 }  // namespace
 }  // namespace zelto::test

@@ -132,7 +132,9 @@ TEST(DeTupleBody, Locations) {
     DeExpansion with = de_expansion(R"(struct S(
     #[zelto(deserialize_with = "f")] u8,
 );)");
+    // The call's punctuation is at the path; its argument at the call site.
     EXPECT_EQ(position_of_token(with, "?", 0), "2:32");
+    EXPECT_EQ(position_of_token(with, "__e", 1), "0:0");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "internals/receiver.hpp"
 #include "lib.hpp"
 #include "support/expand.hpp"
+#include "support/invisible.hpp"
 #include "syntax/parse.hpp"
 
 using namespace zelto;
@@ -88,6 +89,15 @@ TEST(SelfRewrite, RewritesExactlyTheVisitedPlaces) {
         Source source = lex_source(c.input);
         EXPECT_TRUE(tokens_match(rewritten(source), c.expected));
     }
+}
+
+// A macro hands a length or a type over in an invisible group.
+TEST(SelfRewrite, LooksThroughInvisibleGroups) {
+    SourceMap map;
+    auto input = parse_derive_input(test::lex_marked("struct Node<T> { a: [u8; «Self::N + 1»], b: «Box<Self>», c: [u8; ««Self»»] }", map));
+    ASSERT_TRUE(input.ok());
+    internals::rewrite_self_in_input(*input);
+    EXPECT_TRUE(tokens_match(tokens_of(*input), "struct Node<T> { a: [u8; <Node<T>>::N + 1], b: Box<Node<T>>, c: [u8; Node::<T>] }"));
 }
 
 namespace {
@@ -249,7 +259,7 @@ TEST(SelfRewrite, TheImplRestatesRewrittenBoundsAndWhereClause) {
             fn serialize<__S>(&self, __serializer: __S) -> _zelto::__private229::Result<__S::Ok, __S::Error>
             where __S: _zelto::Serializer,
             {
-                let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Node", false as usize + 1 + 1)?;
+                let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "Node", false as usize + 2)?;
                 _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "next", &self.next)?;
                 _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "u", &self.u)?;
                 _zelto::ser::SerializeStruct::end(__zelto_state)

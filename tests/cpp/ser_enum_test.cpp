@@ -115,7 +115,7 @@ TEST(SerEnumBody, Untagged) {
             E::A => _zelto::Serializer::serialize_unit(__serializer),
             E::B(ref __field0) => _zelto::Serialize::serialize(__field0, __serializer),
             E::C(ref __field0, ref __field1) => {
-                let mut __zelto_state = _zelto::Serializer::serialize_tuple(__serializer, 0 + 1 + 1)?;
+                let mut __zelto_state = _zelto::Serializer::serialize_tuple(__serializer, 0 + 2)?;
                 _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field0)?;
                 _zelto::ser::SerializeTuple::serialize_element(&mut __zelto_state, __field1)?;
                 _zelto::ser::SerializeTuple::end(__zelto_state)

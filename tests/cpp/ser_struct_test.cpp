@@ -2,7 +2,9 @@
 // unit structs, transparent and `into`, and how fields are read.
 #include <gtest/gtest.h>
 
+#include "lib.hpp"
 #include "ser_support.hpp"
+#include "support/invisible.hpp"
 
 namespace zelto::test {
 namespace {
@@ -28,6 +30,50 @@ TEST(SerStructBody, NamedFieldsWithSkipAndPredicate) {
         }
         _zelto::ser::SerializeStruct::end(__zelto_state)
     )");
+}
+
+// Fields always written count into one literal, in place of a `+ 1` each
+// (a long sum overflows the compiler's stack); the predicate terms follow
+// in field order.
+TEST(SerStructBody, LengthCountsTheFieldsAlwaysWrittenInOneLiteral) {
+    EXPECT_SER_BODY(R"(
+        struct S {
+            a: u8,
+            #[zelto(skip_serializing_if = "p")]
+            b: u8,
+            c: u8,
+            #[zelto(skip_serializing_if = "q")]
+            d: u8,
+            e: u8,
+        }
+    )",
+                    R"(
+        let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "S",
+            false as usize + 3 + if p(&self.b) { 0 } else { 1 } + if q(&self.d) { 0 } else { 1 })?;
+        _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "a", &self.a)?;
+        if !p(&self.b) {
+            _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "b", &self.b)?;
+        } else {
+            _zelto::ser::SerializeStruct::skip_field(&mut __zelto_state, "b")?;
+        }
+        _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "c", &self.c)?;
+        if !q(&self.d) {
+            _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "d", &self.d)?;
+        } else {
+            _zelto::ser::SerializeStruct::skip_field(&mut __zelto_state, "d")?;
+        }
+        _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "e", &self.e)?;
+        _zelto::ser::SerializeStruct::end(__zelto_state)
+    )");
+}
+
+// A macro's `#[repr($r)]` hands `packed` over in an invisible group: the
+// fields are still copied out rather than borrowed in place.
+TEST(SerStructBody, PackedFromAMacroFragment) {
+    syntax::SourceMap map;
+    auto out = expand_serialize(lex_marked("#[repr(C, «packed»)] struct S { a: u32 }", map));
+    ASSERT_TRUE(out.ok());
+    EXPECT_NE(out->to_string().find("& {self . a}"), std::string::npos) << out->to_string();
 }
 
 class SerStructShapes : public SerBodyTable {};
@@ -88,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     _zelto::ser::SerializeTupleStruct::end(__zelto_state))"},
         BodyCase{"positional predicate and serialize_with: the guard reads the plain field",
                  R"(struct S(#[zelto(skip_serializing_if = "p", serialize_with = "f")] u8, u16);)",
-                 R"(let mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, "S", 0 + if p(&self.0) { 0 } else { 1 } + 1)?;
+                 R"(let mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, "S", 0 + 1 + if p(&self.0) { 0 } else { 1 })?;
                     if !p(&self.0) {
                         _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state, )" + wrapper_of_one("u8", "S", "&self.0") + R"()?;
                     }
@@ -122,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(_zelto::Serialize::serialize(&{self.a}, __serializer))"},
         BodyCase{"remote: reads are constrained, a getter is called",
                  R"(#[zelto(remote = "o::S")] struct S { a: u8, #[zelto(getter = "o::S::b")] b: u16 })",
-                 R"(let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "S", false as usize + 1 + 1)?;
+                 R"(let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, "S", false as usize + 2)?;
                     _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "a",
                         _zelto::__private229::ser::constrain::<u8>(&__self.a))?;
                     _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, "b",
@@ -130,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     _zelto::ser::SerializeStruct::end(__zelto_state))"},
         BodyCase{"remote packed: copied out, the getter read unchanged",
                  R"(#[repr(packed)] #[zelto(remote = "o::S")] struct S(u8, #[zelto(getter = "g")] u16);)",
-                 R"(let mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, "S", 0 + 1 + 1)?;
+                 R"(let mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, "S", 0 + 2)?;
                     _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state,
                         _zelto::__private229::ser::constrain::<u8>(&{__self.0}))?;
                     _zelto::ser::SerializeTupleStruct::serialize_field(&mut __zelto_state,

@@ -112,17 +112,24 @@ std::string token_text(const syntax::TokenTree& tree) {
     return {};
 }
 
-const syntax::TokenTree* find_token(const syntax::TokenStream& stream, std::string_view text,
-                                    std::size_t& nth) {
-    for (const auto& tree : stream) {
+// The `nth` token whose text is `text`, depth first, and the token after
+// it in its group (null at the group's end).
+struct FoundToken {
+    const syntax::TokenTree* token = nullptr;
+    const syntax::TokenTree* next = nullptr;
+};
+
+FoundToken find_token(const syntax::TokenStream& stream, std::string_view text, std::size_t& nth) {
+    for (std::size_t i = 0; i < stream.trees.size(); ++i) {
+        const auto& tree = stream.trees[i];
         if (token_text(tree) == text) {
-            if (nth == 0) return &tree;
+            if (nth == 0) return {&tree, i + 1 < stream.trees.size() ? &stream.trees[i + 1] : nullptr};
             --nth;
         }
         if (auto g = tree.group())
-            if (auto found = find_token(g->stream, text, nth)) return found;
+            if (FoundToken found = find_token(g->stream, text, nth); found.token) return found;
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -210,9 +217,16 @@ std::string stop_of(Derive kind, std::string_view text) {
 
 std::string position_of_token(const Source& source, const TokenStream& stream, std::string_view text,
                               std::size_t nth) {
-    const TokenTree* tree = find_token(stream, text, nth);
+    const TokenTree* tree = find_token(stream, text, nth).token;
     if (!tree) return "missing";
     return position_of(source.map, tree->span());
+}
+
+std::string position_after_token(const Source& source, const TokenStream& stream, std::string_view text,
+                                 std::size_t nth) {
+    const TokenTree* next = find_token(stream, text, nth).next;
+    if (!next) return "missing";
+    return position_of(source.map, next->span());
 }
 
 }  // namespace zelto::test

@@ -37,6 +37,10 @@ std::string position_of(const syntax::SourceMap& map, syntax::Span span);
 // opening delimiter of a group; "missing" when there is none.
 std::string position_of_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
                               std::size_t nth = 0);
+// "L:C" of the token right after that one in its group (the argument list
+// of a call after its path, say); "missing" when there is none.
+std::string position_after_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
+                                 std::size_t nth = 0);
 
 // Token-by-token equality with `expected` lexed: identifiers, literals and
 // punctuation by text, groups by delimiter; invisible groups are looked

@@ -73,12 +73,15 @@ fn fixtures(kind: &str) -> (PathBuf, Vec<String>) {
 // Starts rustc on one fixture; run from its directory, so locations read
 // `NAME.rs:line:column`.
 fn start_rustc(crates: &Crates, dir: &Path, name: &str, edition: &str) -> Child {
+    // The smallest stack a compiler thread may give a derive.
+    rustc_command(crates, dir, name, edition).env("RUST_MIN_STACK", "2097152").spawn().expect("run rustc")
+}
+
+fn rustc_command(crates: &Crates, dir: &Path, name: &str, edition: &str) -> Command {
     let out = rmeta_path(name, edition);
     let mut command = Command::new(env::var_os("RUSTC").unwrap_or_else(|| "rustc".into()));
     command
         .current_dir(dir)
-        // The smallest stack a compiler thread may give a derive.
-        .env("RUST_MIN_STACK", "2097152")
         .args(["--edition", edition, "--crate-type", "lib", "--crate-name", "fixture"])
         .args(["--emit", "metadata", "--color", "never"])
         .arg("-o")
@@ -89,7 +92,7 @@ fn start_rustc(crates: &Crates, dir: &Path, name: &str, edition: &str) -> Child 
         command.arg("--extern").arg(arg);
     }
     command.arg(format!("{}.rs", name)).stdout(Stdio::null()).stderr(Stdio::piped());
-    command.spawn().expect("run rustc")
+    command
 }
 
 // The lines of rustc's report that the expected files hold.
@@ -200,6 +203,41 @@ fn compile_pass_fixtures_compile_without_diagnostics() {
         .filter(|run| run.code != Some(0) || !run.report.is_empty())
         .map(|run| format!("{}.rs (edition {}):\n{}", run.name, run.edition, run.stderr))
         .collect();
+    assert!(failures.is_empty(), "{}", failures.join("\n"));
+}
+
+// Structs of 20,000 fields, named and positional, derive and compile on
+// the compiler's own default stack: nothing in the expansion, such as the
+// announced length, nests once per field. The sources are written here.
+#[test]
+fn structs_of_twenty_thousand_fields_compile() {
+    const FIELDS: usize = 20_000;
+    let crates = crates();
+    let dir = env::temp_dir().join(format!("zelto_e2e_wide_{}", std::process::id()));
+    fs::create_dir_all(&dir).expect("work directory");
+    let named: String = (0..FIELDS).map(|i| format!("    pub f{}: u8,\n", i)).collect();
+    let positional: String = (0..FIELDS).map(|_| "u8, ").collect();
+    let sources = [
+        ("wide_named", format!("#[derive(zelto_derive::Serialize)]\npub struct Wide {{\n{}}}\n", named)),
+        ("wide_positional", format!("#[derive(zelto_derive::Serialize)]\npub struct Wide({});\n", positional)),
+    ];
+    let children: Vec<(&str, Child)> = sources
+        .iter()
+        .map(|(name, source)| {
+            fs::write(dir.join(format!("{}.rs", name)), source).expect("write source");
+            let child = rustc_command(&crates, &dir, name, "2021").env_remove("RUST_MIN_STACK").spawn();
+            (*name, child.expect("run rustc"))
+        })
+        .collect();
+    let mut failures = Vec::new();
+    for (name, child) in children {
+        let output = child.wait_with_output().expect("wait for rustc");
+        let _ = fs::remove_file(rmeta_path(name, "2021"));
+        if !output.status.success() {
+            failures.push(format!("{}: {:?}\n{}", name, output.status, String::from_utf8_lossy(&output.stderr)));
+        }
+    }
+    let _ = fs::remove_dir_all(&dir);
     assert!(failures.is_empty(), "{}", failures.join("\n"));
 }
 

@@ -1,0 +1,2 @@
+#[repr(C= packed(2))]
+struct PacPed { a: u8, #[zelto(borrow)] b: &'statia str }
