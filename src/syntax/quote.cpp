@@ -1,6 +1,5 @@
 #include "syntax/quote.hpp"
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -134,27 +133,23 @@ private:
     }
 };
 
-// A template lexed once, with the names of the pieces it uses.
+// A template's tokens with the names of the pieces it uses. Lexed anew for
+// every quote: the core keeps no state from one request to the next.
 struct LexedTemplate {
     TokenStream tokens;
     std::vector<std::string_view> piece_names;  // into `tokens`
 };
 
-// The templates are the generators' string literals, expanded again for
-// every definition: each is lexed once per thread. Keyed by the text, so a
-// template built at run time is safe too.
-const LexedTemplate& lexed_template(std::string_view tmpl) {
-    thread_local std::map<std::string, LexedTemplate, std::less<>> cache;
-    if (auto found = cache.find(tmpl); found != cache.end()) return found->second;
+LexedTemplate lex_template(std::string_view tmpl) {
     auto tokens = lex_at(tmpl, Span::call_site());
     if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
-    LexedTemplate& lexed = cache.emplace(std::string(tmpl), LexedTemplate{std::move(*tokens), {}}).first->second;
+    LexedTemplate lexed{std::move(*tokens), {}};
     collect_piece_names(lexed.tokens, lexed.piece_names);
     return lexed;
 }
 
 TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
-    const LexedTemplate& lexed = lexed_template(tmpl);
+    const LexedTemplate lexed = lex_template(tmpl);
     for (const auto& a : args) {
         bool used = false;
         for (auto name : lexed.piece_names) used = used || name == a.name;
