@@ -142,34 +142,34 @@ TokenStream newtype_fallthrough_expr(const TokenStream& this_value, const syntax
 
 }  // namespace
 
-ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& spec) {
-    std::string expecting = spec.expecting ? std::string(*spec.expecting)
-                                           : std::string(identifier_noun(spec.kind)) + " identifier";
+ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& args) {
+    std::string expecting = args.expecting ? std::string(*args.expecting)
+                                           : std::string(identifier_noun(args.kind)) + " identifier";
 
     std::vector<TokenStream> index_arms;
     std::vector<TokenStream> string_arms;
     std::vector<TokenStream> byte_arms;
-    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
-        const IdentEntry& entry = spec.entries[i];
-        identifier_str_arm(spec.this_value, entry, string_arms);
-        identifier_bytes_arm(spec.this_value, entry, byte_arms);
-        index_arms.push_back(identifier_index_arm(spec.this_value, i, entry));
+    for (std::size_t i = 0; i < args.entries.size(); ++i) {
+        const IdentEntry& entry = args.entries[i];
+        identifier_str_arm(args.this_value, entry, string_arms);
+        identifier_bytes_arm(args.this_value, entry, byte_arms);
+        index_arms.push_back(identifier_index_arm(args.this_value, i, entry));
     }
 
-    TokenStream fallthrough_arm = spec.fallthrough ? *spec.fallthrough : identifier_unknown_name_error(spec.kind);
+    TokenStream fallthrough_arm = args.fallthrough ? *args.fallthrough : identifier_unknown_name_error(args.kind);
     const TokenStream& fallthrough_borrowed_arm =
-        spec.fallthrough_borrowed ? *spec.fallthrough_borrowed : fallthrough_arm;
+        args.fallthrough_borrowed ? *args.fallthrough_borrowed : fallthrough_arm;
     std::optional<TokenStream> bytes_to_str;
-    if (!spec.fallthrough && !spec.collect_other_fields)
+    if (!args.fallthrough && !args.collect_other_fields)
         bytes_to_str = quote("let __value = &_zelto::__private229::from_utf8_lossy(__value);", {});
-    IdentifierCaptureConversions capture = identifier_capture_conversions(spec.collect_other_fields);
+    IdentifierCaptureConversions capture = identifier_capture_conversions(args.collect_other_fields);
 
     TokenStream methods = expecting_method(expecting);
-    if (spec.collect_other_fields) {
+    if (args.collect_other_fields) {
         methods.append(identifier_capture_methods());
     } else {
         TokenStream fallback =
-            spec.fallthrough ? *spec.fallthrough : identifier_index_out_of_range(spec.kind, spec.entries.size());
+            args.fallthrough ? *args.fallthrough : identifier_index_out_of_range(args.kind, args.entries.size());
         methods.append(identifier_visit_method("visit_u64", quote("u64", {}),
                                     quote("match __value { #(#index_arms,)* _ => #fallback, }",
                                           {{"index_arms", index_arms}, {"fallback", fallback}})));
@@ -184,12 +184,12 @@ ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& spec)
                                        {"lossy", bytes_to_str},
                                        {"convert", capture.bytes},
                                        {"result", fallthrough_arm}})));
-    if (spec.fallthrough_borrowed || spec.collect_other_fields) {
+    if (args.fallthrough_borrowed || args.collect_other_fields) {
         methods.append(identifier_visit_method(
-            "visit_borrowed_str", quote("&#lifetime str", {{"lifetime", spec.visitor_lifetime}}),
+            "visit_borrowed_str", quote("&#lifetime str", {{"lifetime", args.visitor_lifetime}}),
             quote("match __value { #(#arms)* _ => { #convert #result } }",
                   {{"arms", string_arms}, {"convert", capture.borrowed_str}, {"result", fallthrough_borrowed_arm}})));
-        methods.append(identifier_visit_method("visit_borrowed_bytes", quote("&#lifetime [u8]", {{"lifetime", spec.visitor_lifetime}}),
+        methods.append(identifier_visit_method("visit_borrowed_bytes", quote("&#lifetime [u8]", {{"lifetime", args.visitor_lifetime}}),
                                     quote("match __value { #(#arms)* _ => { #lossy #convert #result } }",
                                           {{"arms", byte_arms},
                                            {"lossy", bytes_to_str},
@@ -199,8 +199,8 @@ ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& spec)
     return ExprOrBlock::block(std::move(methods));
 }
 
-ExprOrBlock gen_identifier_enum(const IdentifierEnum& spec) {
-    bool collect_other_fields = spec.kind == IdentifierKind::Field && spec.has_flatten;
+ExprOrBlock gen_identifier_enum(const IdentifierEnum& args) {
+    bool collect_other_fields = args.kind == IdentifierKind::Field && args.has_flatten;
     // Captured keys borrow from the input.
     TokenStream lifetime;
     if (collect_other_fields) lifetime = quote("<'de>", {});
@@ -208,11 +208,11 @@ ExprOrBlock gen_identifier_enum(const IdentifierEnum& spec) {
     const TokenStream this_value = quote("__Field", {});
     const std::optional<TokenStream> no_borrowed_fallthrough;
     const TokenStream visitor_lifetime = syntax::lifetime("'de");
-    ExprOrBlock methods = gen_identifier_visitor_methods({this_value, spec.entries, spec.kind, spec.fallthrough,
+    ExprOrBlock methods = gen_identifier_visitor_methods({this_value, args.entries, args.kind, args.fallthrough,
                                                           no_borrowed_fallthrough, collect_other_fields,
                                                           std::nullopt, visitor_lifetime});
     std::vector<syntax::Ident> idents;
-    for (const IdentEntry& entry : spec.entries) idents.push_back(entry.ident);
+    for (const IdentEntry& entry : args.entries) idents.push_back(entry.ident);
 
     return ExprOrBlock::block(quote(R"(
         #[allow(non_camel_case_types)]
@@ -241,7 +241,7 @@ ExprOrBlock gen_identifier_enum(const IdentifierEnum& spec) {
     )",
                                     {{"lifetime", lifetime},
                                      {"idents", idents},
-                                     {"catch_all", spec.catch_all_variant},
+                                     {"catch_all", args.catch_all_variant},
                                      {"methods", StatementsView(methods)}}));
 }
 

@@ -47,7 +47,7 @@ struct IdentifierEnum {
 };
 
 // `enum __Field`, `__FieldVisitor` and the `Deserialize` impl of `__Field`.
-ExprOrBlock gen_identifier_enum(const IdentifierEnum& spec);
+ExprOrBlock gen_identifier_enum(const IdentifierEnum& args);
 
 struct IdentifierVisitorMethods {
     // The enum whose variants the arms build.
@@ -64,7 +64,7 @@ struct IdentifierVisitorMethods {
     const syntax::TokenStream& visitor_lifetime;
 };
 
-ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& spec);
+ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& args);
 
 // The whole body of an enum marked `field_identifier` or `variant_identifier`.
 ExprOrBlock gen_identifier_container_body(const DeParams& params,
