@@ -43,11 +43,9 @@ void collect_piece_names(const TokenStream& s, std::vector<std::string_view>& na
     }
 }
 
-// Template tokens are lexed at the call site; the expander puts them at
-// `span` as it copies them.
 class Expander {
 public:
-    Expander(std::initializer_list<QuoteBinding> args, Span span) : span_(span) {
+    explicit Expander(std::initializer_list<QuoteBinding> args) {
         scope_.reserve(args.size());
         for (const auto& a : args) scope_.emplace_back(a.name, a.value);
     }
@@ -69,13 +67,12 @@ public:
                 continue;
             }
             if (auto g = tree.group()) {
-                Group copy{g->delimiter, {}, span_, span_, span_};
+                Group copy{g->delimiter, {}, g->span, g->open, g->close};
                 expand(g->stream, copy.stream);
                 out.push(std::move(copy));
                 continue;
             }
             out.push(tree);
-            out.trees.back().set_span(span_);
             // What follows is a piece, not this punctuation's partner.
             if (auto p = tree.punct(); p && is_piece_start(tmpl, i + 1))
                 std::get<Punct>(out.trees.back().node).spacing = Spacing::Alone;
@@ -83,7 +80,6 @@ public:
     }
 
 private:
-    Span span_;
     std::vector<std::pair<std::string_view, QuoteArg>> scope_;  // innermost binding last
 
     const QuoteArg& find(std::string_view name) const {
@@ -100,7 +96,6 @@ private:
         if (star < tmpl.size() && !tmpl.trees[star].is_punct('*') && tmpl.trees[star].punct()) {
             separator = *tmpl.trees[star].punct();
             separator->spacing = Spacing::Alone;
-            separator->span = span_;
             ++star;
         }
         if (star >= tmpl.size() || !tmpl.trees[star].is_punct('*'))
@@ -133,30 +128,18 @@ private:
     }
 };
 
-// A template's tokens with the names of the pieces it uses. Lexed anew for
-// every quote: the core keeps no state from one request to the next.
-struct LexedTemplate {
-    TokenStream tokens;
-    std::vector<std::string_view> piece_names;  // into `tokens`
-};
-
-LexedTemplate lex_template(std::string_view tmpl) {
-    auto tokens = lex_at(tmpl, Span::call_site());
-    if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
-    LexedTemplate lexed{std::move(*tokens), {}};
-    collect_piece_names(lexed.tokens, lexed.piece_names);
-    return lexed;
-}
-
 TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
-    const LexedTemplate lexed = lex_template(tmpl);
+    auto tokens = lex_at(tmpl, span);
+    if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
+    std::vector<std::string_view> named;
+    collect_piece_names(*tokens, named);
     for (const auto& a : args) {
         bool used = false;
-        for (auto name : lexed.piece_names) used = used || name == a.name;
+        for (auto name : named) used = used || name == a.name;
         if (!used) unreachable("template error: piece `#" + std::string(a.name) + "` is bound but never used");
     }
     TokenStream out;
-    Expander(args, span).expand(lexed.tokens, out);
+    Expander(args).expand(*tokens, out);
     return out;
 }
 
