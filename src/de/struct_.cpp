@@ -202,8 +202,7 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
     std::optional<TokenStream> leftover_check;
     if (has_flatten && attrs.deny_unknown_fields()) leftover_check = visit_map_leftover_check();
 
-    TokenStream value = into_visitor_value(params, params.split_generics().ty_generics,
-                                           quote("#construct { #(#member_inits),* }",
+    TokenStream value = into_visitor_value(params, quote("#construct { #(#member_inits),* }",
                                                  {{"construct", construct}, {"member_inits", member_inits}}));
     return ExprOrBlock::block(quote(R"(
         #(#slot_decls)*

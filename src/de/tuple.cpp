@@ -9,6 +9,7 @@
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
+#include "syntax/generics_split.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
@@ -79,10 +80,9 @@ TokenStream seq_element_statement(const syntax::Ident& var, const FieldModel& fi
 // A newtype struct read from its inner value. A field skipped when
 // deserializing takes no data: the input is consumed and the field gets its
 // missing-field value, as in `visit_seq`.
-TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParams& params, const DeGenerics& generics,
+TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParams& params,
                                      const FieldModel& field, const ContainerAttrs& attrs) {
-    TokenStream result = into_visitor_value(params, generics.ty_generics,
-                                            quote("#construct(__field0)", {{"construct", construct}}));
+    TokenStream result = into_visitor_value(params, quote("#construct(__field0)", {{"construct", construct}}));
     TokenStream statements;
     if (!seq_field_not_skipped(field)) {
         ExprOrBlock missing = missing_field_expr(field, attrs);
@@ -146,10 +146,12 @@ TokenStream constructor_path(const DeParams& params, const syntax::Ident* varian
     return quote("#base::#variant", {{"base", base}, {"variant", *variant}});
 }
 
-TokenStream into_visitor_value(const DeParams& params, const TokenStream& ty_generics, TokenStream value) {
+TokenStream into_visitor_value(const DeParams& params, TokenStream value) {
     if (!params.any_getter) return value;
     return quote("_zelto::__private229::Into::<#this_type #ty_generics>::into(#value)",
-                 {{"this_type", params.type_path}, {"ty_generics", ty_generics}, {"value", value}});
+                 {{"this_type", params.type_path},
+                  {"ty_generics", syntax::type_generics_tokens(params.bounded_generics)},
+                  {"value", value}});
 }
 
 ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& params, const std::vector<FieldModel>& fields,
@@ -170,7 +172,7 @@ ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& par
     TokenStream value = result == SeqResult::Braced
                             ? quote("#construct { #(#members),* }", {{"construct", construct}, {"members", members}})
                             : quote("#construct(#(#members),*)", {{"construct", construct}, {"members", members}});
-    value = into_visitor_value(params, params.split_generics().ty_generics, std::move(value));
+    value = into_visitor_value(params, std::move(value));
     return ExprOrBlock::block(quote(R"(
         #let_default
         #(#statements)*
@@ -196,7 +198,7 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const std::vector<Fie
     // A skipped field counts: every newtype struct reads its inner value.
     bool newtype = target.kind == TupleDeTarget::Kind::TupleStruct && fields.size() == 1;
     TokenStream methods;
-    if (newtype) methods = gen_visit_newtype_struct(construct, params, generics, fields[0], attrs);
+    if (newtype) methods = gen_visit_newtype_struct(construct, params, fields[0], attrs);
 
     ExprOrBlock seq_body = gen_visit_seq_body(construct, params, fields, SeqResult::Positional, attrs, expecting);
     methods.append(visit_seq_method(params, fields, seq_body));

@@ -59,7 +59,6 @@ syntax::TokenStream constructor_path(const DeParams& params, const syntax::Ident
 
 // `value` as the type the visitor gives: through `Into` when it is built as
 // the local type of a remote one.
-syntax::TokenStream into_visitor_value(const DeParams& params, const syntax::TokenStream& ty_generics,
-                                       syntax::TokenStream value);
+syntax::TokenStream into_visitor_value(const DeParams& params, syntax::TokenStream value);
 
 }  // namespace zelto::de
