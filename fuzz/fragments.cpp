@@ -188,7 +188,7 @@ private:
 
     void type(const Type& t) {
         site(t);
-        std::visit([this](const auto& node) { type_kind(node); }, t.node);
+        t.visit([this](const auto& node) { type_kind(node); });
     }
 
     void type_kind(const TypePath& t) { qualified(t.qself, t.path); }
@@ -222,7 +222,7 @@ private:
 
     void expr(const Expr& e) {
         site(e);
-        std::visit([this](const auto& node) { expr_kind(node); }, e.node);
+        e.visit([this](const auto& node) { expr_kind(node); });
     }
 
     void exprs(const Punctuated<Expr, Sym<1>>& list) {

@@ -62,7 +62,7 @@ private:
     bool is_declared(const Ident& ident) const { return declared_.contains(ident.text); }
 
     void scan_type(const Type& ty) {
-        std::visit([this](const auto& node) { scan_kind(node); }, ty.node);
+        ty.visit([this](const auto& node) { scan_kind(node); });
     }
 
     void scan_kind(const TypeArray& t) { scan_type(*t.elem); }

@@ -9,8 +9,8 @@
 #pragma once
 
 #include <utility>
-#include <variant>
 
+#include "syntax/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto {
@@ -24,15 +24,14 @@ struct ExprOrBlock {
     struct Block {
         syntax::TokenStream tokens;
     };
-    std::variant<Expr, Block> node;
+    syntax::OneOf<Expr, Block> node;
 
     static ExprOrBlock expr(syntax::TokenStream tokens) { return {Expr{std::move(tokens)}}; }
     static ExprOrBlock block(syntax::TokenStream tokens) { return {Block{std::move(tokens)}}; }
 
-    bool is_block() const { return std::holds_alternative<Block>(node); }
+    bool is_block() const { return node.is<Block>(); }
     const syntax::TokenStream& tokens() const {
-        return std::visit([](const auto& n) -> const syntax::TokenStream& { return n.tokens; },
-                          node);
+        return node.visit([](const auto& n) -> const syntax::TokenStream& { return n.tokens; });
     }
 };
 

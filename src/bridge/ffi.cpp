@@ -16,13 +16,13 @@ namespace {
 
 std::string expand_or_throw(std::string_view request, Derive derive) {
     auto decoded = decode_request(request);
-    if (std::holds_alternative<TooDeep>(decoded)) {
+    if (decoded.is<TooDeep>()) {
         auto error = syntax::error_at(syntax::Span::call_site(),
                                       "Zelto does not support input nested deeper than " +
                                           std::to_string(syntax::kMaxNesting) + " groups");
         return encode_tokens_reply(error.to_compile_errors());
     }
-    return encode_tokens_reply(derive(std::get<DecodedRequest>(decoded).stream));
+    return encode_tokens_reply(derive(decoded.get_if<DecodedRequest>()->stream));
 }
 
 }  // namespace

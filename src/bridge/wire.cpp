@@ -160,7 +160,7 @@ void encode_leaf(const syntax::TokenTree& tree, std::string& out) {
 
 }  // namespace
 
-std::variant<DecodedRequest, TooDeep> decode_request(std::string_view bytes) {
+syntax::OneOf<DecodedRequest, TooDeep> decode_request(std::string_view bytes) {
     Reader reader(bytes);
     DecodedRequest request;
     request.span_count = reader.u32();

@@ -21,8 +21,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "syntax/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::bridge {
@@ -40,7 +40,7 @@ struct DecodedRequest {
 };
 
 // Decodes a request. A malformed buffer stops with an internal error.
-std::variant<DecodedRequest, TooDeep> decode_request(std::string_view bytes);
+syntax::OneOf<DecodedRequest, TooDeep> decode_request(std::string_view bytes);
 
 // Appends the trees of `stream` in the format above.
 void encode_trees(const syntax::TokenStream& stream, std::string& out);

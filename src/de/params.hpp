@@ -5,10 +5,10 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "internals/attr.hpp"
 #include "syntax/ast.hpp"
+#include "syntax/one_of.hpp"
 
 namespace zelto::internals {
 struct ContainerModel;
@@ -23,11 +23,14 @@ struct BorrowSet {
     };
     // Some borrowed lifetime is `'static`.
     struct Static {};
-    std::variant<Lifetimes, Static> kind;
+    syntax::OneOf<Lifetimes, Static> kind;
 
-    bool is_static() const { return std::holds_alternative<Static>(kind); }
+    bool is_static() const { return kind.is<Static>(); }
     // The set, null for Static.
-    const internals::LifetimeSet* lifetimes() const { return std::get_if<Lifetimes>(&kind) ? &std::get<Lifetimes>(kind).set : nullptr; }
+    const internals::LifetimeSet* lifetimes() const {
+        const auto* lifetimes = kind.get_if<Lifetimes>();
+        return lifetimes ? &lifetimes->set : nullptr;
+    }
 
     // `'static` for Static, else `'de`; at the call site.
     syntax::TokenStream borrow_lifetime() const;

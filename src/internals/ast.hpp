@@ -5,12 +5,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "internals/attr.hpp"
 #include "internals/ctxt.hpp"
 #include "syntax/ast.hpp"
+#include "syntax/one_of.hpp"
 
 namespace zelto::internals {
 
@@ -28,10 +28,10 @@ struct FieldSelector {
     struct Index {
         std::uint32_t value;
     };
-    std::variant<syntax::Ident, Index> kind;
+    syntax::OneOf<syntax::Ident, Index> kind;
 
-    const syntax::Ident* name() const { return std::get_if<syntax::Ident>(&kind); }
-    const Index* index() const { return std::get_if<Index>(&kind); }
+    const syntax::Ident* name() const { return kind.get_if<syntax::Ident>(); }
+    const Index* index() const { return kind.get_if<Index>(); }
 };
 
 // The identifier, or the position as an unsuffixed integer at the call site.
@@ -62,12 +62,12 @@ struct ModelBody {
         std::vector<VariantModel> variants;
     };
     using Struct = FieldsWithShape;
-    std::variant<Enum, Struct> kind;
+    syntax::OneOf<Enum, Struct> kind;
 
-    const Enum* as_enum() const { return std::get_if<Enum>(&kind); }
-    const Struct* as_struct() const { return std::get_if<Struct>(&kind); }
-    Enum* as_enum() { return std::get_if<Enum>(&kind); }
-    Struct* as_struct() { return std::get_if<Struct>(&kind); }
+    const Enum* as_enum() const { return kind.get_if<Enum>(); }
+    const Struct* as_struct() const { return kind.get_if<Struct>(); }
+    Enum* as_enum() { return kind.get_if<Enum>(); }
+    Struct* as_struct() { return kind.get_if<Struct>(); }
 
     // A struct's fields, or every variant's fields one variant after another.
     std::vector<const FieldModel*> every_field() const;

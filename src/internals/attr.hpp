@@ -10,12 +10,12 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/name.hpp"
 #include "syntax/ast.hpp"
+#include "syntax/one_of.hpp"
 #include "syntax/parse.hpp"
 
 namespace zelto::internals {
@@ -35,12 +35,12 @@ struct DefaultPolicy {
     struct CallPath {
         syntax::ExprPath path;
     };
-    std::variant<Absent, UseDefaultTrait, CallPath> kind;
+    syntax::OneOf<Absent, UseDefaultTrait, CallPath> kind;
 
-    bool is_absent() const { return std::holds_alternative<Absent>(kind); }
-    bool uses_default_trait() const { return std::holds_alternative<UseDefaultTrait>(kind); }
+    bool is_absent() const { return kind.is<Absent>(); }
+    bool uses_default_trait() const { return kind.is<UseDefaultTrait>(); }
     const syntax::ExprPath* call_path() const {
-        auto p = std::get_if<CallPath>(&kind);
+        auto p = kind.get_if<CallPath>();
         return p ? &p->path : nullptr;
     }
 };
@@ -56,12 +56,12 @@ struct TagStyle {
         std::string content;
     };
     struct Untagged {};
-    std::variant<External, Internal, Adjacent, Untagged> kind;
+    syntax::OneOf<External, Internal, Adjacent, Untagged> kind;
 
-    bool is_external() const { return std::holds_alternative<External>(kind); }
-    bool is_untagged() const { return std::holds_alternative<Untagged>(kind); }
-    const Internal* internal() const { return std::get_if<Internal>(&kind); }
-    const Adjacent* adjacent() const { return std::get_if<Adjacent>(&kind); }
+    bool is_external() const { return kind.is<External>(); }
+    bool is_untagged() const { return kind.is<Untagged>(); }
+    const Internal* internal() const { return kind.get_if<Internal>(); }
+    const Adjacent* adjacent() const { return kind.get_if<Adjacent>(); }
 };
 
 enum class IdentifierRole : std::uint8_t { NotIdentifier, FieldIdentifier, VariantIdentifier };

@@ -245,10 +245,10 @@ void store_case_rules(const ErrorCollector& collector, const syntax::Path& keywo
     auto store = [&](const std::optional<LitStr>& lit, AttrSlot<CaseRule>& slot, bool report) {
         if (!lit) return;
         auto parsed = parse_case_rule(lit->value);
-        if (auto rule = std::get_if<CaseRule>(&parsed))
+        if (auto rule = parsed.get_if<CaseRule>())
             slot.assign(keyword_path, *rule);
         else if (report)
-            collector.report_at_tokens(*lit, std::get<CaseRuleError>(parsed).message());
+            collector.report_at_tokens(*lit, parsed.get_if<CaseRuleError>()->message());
     };
     store(literals.serialize, rules.serialize, true);
     store(literals.deserialize, rules.deserialize, !single_form);

@@ -98,7 +98,7 @@ std::string CaseRuleError::message() const {
                         {syntax::debug_escape(text), expected});
 }
 
-std::variant<CaseRule, CaseRuleError> parse_case_rule(std::string_view text) {
+syntax::OneOf<CaseRule, CaseRuleError> parse_case_rule(std::string_view text) {
     for (const RuleName& r : kRuleNames)
         if (r.text == text) return r.rule;
     return CaseRuleError{std::string(text)};

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "syntax/one_of.hpp"
 
 namespace zelto::internals {
 
@@ -29,7 +30,7 @@ struct CaseRuleError {
 };
 
 // Exact, case-sensitive match against the rule texts; no trimming.
-std::variant<CaseRule, CaseRuleError> parse_case_rule(std::string_view text);
+syntax::OneOf<CaseRule, CaseRuleError> parse_case_rule(std::string_view text);
 
 // A field identifier is taken to be written in snake_case.
 std::string convert_field_name(CaseRule rule, std::string_view name);

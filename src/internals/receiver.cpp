@@ -89,7 +89,7 @@ void SelfTypeRewriter::rewrite_type(Type& ty) {
 }
 
 void SelfTypeRewriter::rewrite_other_type(Type& ty) {
-    std::visit(
+    ty.visit(
         [this](auto& t) {
             using T = std::decay_t<decltype(t)>;
             if constexpr (std::is_same_v<T, TypeArray>) {
@@ -112,8 +112,7 @@ void SelfTypeRewriter::rewrite_other_type(Type& ty) {
             }
             // Paths are handled by rewrite_type; `_`, `!` and unparsed
             // types hold no `Self` to rewrite.
-        },
-        ty.node);
+        });
 }
 
 void SelfTypeRewriter::rewrite_macro(Macro&) {}
@@ -190,7 +189,7 @@ void SelfTypeRewriter::rewrite_return_type(std::optional<ReturnType>& output) {
 }
 
 void SelfTypeRewriter::rewrite_expr(Expr& expr) {
-    std::visit(
+    expr.visit(
         [this](auto& e) {
             using E = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<E, ExprBinary>) {
@@ -213,8 +212,7 @@ void SelfTypeRewriter::rewrite_expr(Expr& expr) {
             } else if constexpr (std::is_same_v<E, ExprPath>) {
                 rewrite_expr_path(e);
             }
-        },
-        expr.node);
+        });
 }
 
 }  // namespace zelto::internals

@@ -27,7 +27,7 @@ FieldShape variant_shape_for_ser(const VariantModel& variant) {
 
 ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerParams& params,
                                     const std::vector<FieldModel>& fields) {
-    const auto* external = std::get_if<TupleVariantSerForm::External>(&form.kind);
+    const auto* external = form.kind.get_if<TupleVariantSerForm::External>();
     std::vector<TokenStream> stmts = emit_tuple_field_stmts(
         fields, params, true, external ? TupleSink::TupleVariant : TupleSink::Tuple);
     LengthTerms terms;
@@ -62,7 +62,7 @@ ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const Ser
     for (const FieldModel& field : fields)
         if (field.attrs.flatten()) return emit_flatten_struct_variant(form, params, fields, name);
 
-    const auto* external = std::get_if<StructVariantSerForm::External>(&form.kind);
+    const auto* external = form.kind.get_if<StructVariantSerForm::External>();
     std::vector<TokenStream> stmts = emit_named_field_stmts(
         fields, params, true, external ? FieldSink::StructVariant : FieldSink::Struct);
     LengthTerms terms;
@@ -85,7 +85,7 @@ ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const Ser
                                          {"len", len},
                                          {"stmts", stmts}}));
     // The tag entry borrows the state, so the internal form is always `mut`.
-    if (const auto* internal = std::get_if<StructVariantSerForm::Internal>(&form.kind))
+    if (const auto* internal = form.kind.get_if<StructVariantSerForm::Internal>())
         return ExprOrBlock::block(quote(R"(
             let mut __zelto_state = _zelto::Serializer::serialize_struct(__serializer, #name, #len + 1,)?;
             _zelto::ser::SerializeStruct::serialize_field(&mut __zelto_state, #tag, #variant_name,)?;
@@ -109,7 +109,7 @@ ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const 
                                         const std::vector<FieldModel>& fields, const SpannedName& name) {
     std::vector<TokenStream> stmts = emit_named_field_stmts(fields, params, true, FieldSink::Map);
     TokenStream mut = optional_mut_kw(any_field_serialized(fields));
-    if (const auto* internal = std::get_if<StructVariantSerForm::Internal>(&form.kind))
+    if (const auto* internal = form.kind.get_if<StructVariantSerForm::Internal>())
         return ExprOrBlock::block(quote(R"(
             let mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;
             _zelto::ser::SerializeMap::serialize_entry(&mut __zelto_state, #tag, #variant_name,)?;
@@ -119,7 +119,7 @@ ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const 
                                         {{"tag", syntax::string_literal(internal->tag)},
                                          {"variant_name", internal->variant_name},
                                          {"stmts", stmts}}));
-    const auto* external = std::get_if<StructVariantSerForm::External>(&form.kind);
+    const auto* external = form.kind.get_if<StructVariantSerForm::External>();
     if (!external)
         return ExprOrBlock::block(quote(R"(
             let #mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
+#include "syntax/one_of.hpp"
 
 namespace zelto::ser {
 
@@ -29,7 +29,7 @@ struct TupleVariantSerForm {
         const internals::SpannedName& variant_name;
     };
     struct Untagged {};
-    std::variant<External, Untagged> kind;
+    syntax::OneOf<External, Untagged> kind;
 };
 
 struct StructVariantSerForm {
@@ -42,7 +42,7 @@ struct StructVariantSerForm {
         const internals::SpannedName& variant_name;
     };
     struct Untagged {};
-    std::variant<External, Internal, Untagged> kind;
+    syntax::OneOf<External, Internal, Untagged> kind;
 };
 
 ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerParams& params,

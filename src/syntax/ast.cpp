@@ -9,15 +9,14 @@ std::string Operator::text() const {
 }
 
 const Path& Meta::path() const {
-    return std::visit(
+    return visit(
         [](const auto& m) -> const Path& {
             if constexpr (std::is_same_v<std::decay_t<decltype(m)>, Path>) {
                 return m;
             } else {
                 return m.path;
             }
-        },
-        node);
+        });
 }
 
 Path& Meta::path() { return const_cast<Path&>(std::as_const(*this).path()); }

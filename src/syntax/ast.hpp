@@ -4,7 +4,7 @@
 // Nodes are plain mutable records that own their children; every node copies
 // deeply. Each node keeps the spans (and spacing) of the tokens it was parsed
 // from, so printing it gives back exactly those tokens. Sum types hold their
-// alternatives in `node` (std::variant), like TokenTree.
+// alternatives as a OneOf, like TokenTree.
 #pragma once
 
 #include <array>
@@ -14,9 +14,9 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
+#include "syntax/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -159,10 +159,9 @@ struct Punctuated {
 };
 
 // The special members of the sum-type nodes are declared here and defined
-// once (syntax/node_members.hpp): each copy, move or destruction of a
-// std::variant with many alternatives compiles to a table of functions per
-// alternative, which would otherwise be generated again in every file that
-// copies a node.
+// once (syntax/node_members.hpp): each copy, move or destruction of a node
+// with many alternatives compiles to a test and a call per alternative, which
+// would otherwise be generated again in every file that copies a node.
 #define ZELTO_SYNTAX_NODE_MEMBERS(Node) \
     Node();                             \
     Node(const Node&);                  \
@@ -170,30 +169,6 @@ struct Punctuated {
     Node& operator=(const Node&);       \
     Node& operator=(Node&&) noexcept;   \
     ~Node()
-
-// A sum type over `Kinds`; constructible from any of them.
-template <class... Kinds>
-struct OneOf {
-    std::variant<Kinds...> node;
-
-    OneOf() = default;
-    template <class K>
-        requires(std::is_same_v<std::remove_cvref_t<K>, Kinds> || ...)
-    OneOf(K&& kind) : node(std::forward<K>(kind)) {}
-
-    template <class K>
-    K* get_if() {
-        return std::get_if<K>(&node);
-    }
-    template <class K>
-    const K* get_if() const {
-        return std::get_if<K>(&node);
-    }
-    template <class K>
-    bool is() const {
-        return std::holds_alternative<K>(node);
-    }
-};
 
 // `'a`: an apostrophe (always joint) and an identifier. Lifetimes compare
 // and order by their identifier text alone.
@@ -240,10 +215,10 @@ struct ParenthesizedArgs {
     ZELTO_SYNTAX_NODE_MEMBERS(ParenthesizedArgs);
 };
 
-struct PathArguments : OneOf<std::monostate, AngleBracketedArgs, ParenthesizedArgs> {
+struct PathArguments : OneOf<Nothing, AngleBracketedArgs, ParenthesizedArgs> {
     using OneOf::OneOf;
     ZELTO_SYNTAX_NODE_MEMBERS(PathArguments);
-    bool is_none() const { return is<std::monostate>(); }
+    bool is_none() const { return is<Nothing>(); }
 };
 
 struct PathSegment {
@@ -492,7 +467,7 @@ struct ExprCast {
 struct ExprField {
     Box<Expr> base;
     Sym<1> dot;
-    std::variant<Ident, Literal> member;
+    OneOf<Ident, Literal> member;
 };
 
 struct ExprIndex {

@@ -155,7 +155,7 @@ struct ExprPrinter {
     void operator()(const ExprField& e) {
         to_tokens(*e.base, out);
         sym(out, e.dot, ".");
-        std::visit([this](const auto& m) { out.push(m); }, e.member);
+        e.member.visit([this](const auto& m) { out.push(m); });
     }
     void operator()(const ExprIndex& e) {
         to_tokens(*e.expr, out);
@@ -255,7 +255,7 @@ void to_tokens(const ReturnType& r, TokenStream& out) {
     to_tokens(*r.ty, out);
 }
 
-void to_tokens(const GenericArgument& a, TokenStream& out) { std::visit(GenericArgumentPrinter{out}, a.node); }
+void to_tokens(const GenericArgument& a, TokenStream& out) { a.visit(GenericArgumentPrinter{out}); }
 
 void to_tokens(const Macro& m, TokenStream& out) {
     to_tokens(m.path, out);
@@ -287,11 +287,11 @@ void to_tokens(const TypeParamBound& b, TokenStream& out) {
     if (auto c = b.get_if<PreciseCapture>()) out.append(c->tokens);
 }
 
-void to_tokens(const Type& t, TokenStream& out) { std::visit(TypePrinter{out}, t.node); }
+void to_tokens(const Type& t, TokenStream& out) { t.visit(TypePrinter{out}); }
 
 void to_tokens(const TypePath& t, TokenStream& out) { print_qualified(out, t.qself, t.path); }
 
-void to_tokens(const Expr& e, TokenStream& out) { std::visit(ExprPrinter{out}, e.node); }
+void to_tokens(const Expr& e, TokenStream& out) { e.visit(ExprPrinter{out}); }
 
 void to_tokens(const ExprPath& e, TokenStream& out) { print_qualified(out, e.qself, e.path); }
 

@@ -66,7 +66,7 @@ void to_tokens(const ConstParam& p, TokenStream& out) {
 }
 
 void to_tokens(const GenericParam& p, TokenStream& out) {
-    std::visit([&out](const auto& param) { to_tokens(param, out); }, p.node);
+    p.visit([&out](const auto& param) { to_tokens(param, out); });
 }
 
 void to_tokens(const WherePredicate& p, TokenStream& out) {

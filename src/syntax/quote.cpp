@@ -75,7 +75,7 @@ public:
             out.push(tree);
             // What follows is a piece, not this punctuation's partner.
             if (auto p = tree.punct(); p && is_piece_start(tmpl, i + 1))
-                std::get<Punct>(out.trees.back().node).spacing = Spacing::Alone;
+                out.trees.back().node.get_if<Punct>()->spacing = Spacing::Alone;
         }
     }
 

@@ -24,11 +24,11 @@ void TokenStream::append(TokenStream&& other) {
 }
 
 Span TokenTree::span() const {
-    return std::visit([](const auto& n) { return n.span; }, node);
+    return node.visit([](const auto& n) { return n.span; });
 }
 
 void TokenTree::set_span(Span span) {
-    std::visit([span](auto& n) { n.span = span; }, node);
+    node.visit([span](auto& n) { n.span = span; });
 }
 
 namespace {

@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "syntax/one_of.hpp"
 
 namespace zelto::syntax {
 
@@ -80,7 +81,7 @@ struct Group {
 };
 
 struct TokenTree {
-    std::variant<Group, Ident, Punct, Literal> node;
+    OneOf<Group, Ident, Punct, Literal> node;
 
     TokenTree(Group g) : node(std::move(g)) {}
     TokenTree(Ident i) : node(std::move(i)) {}
@@ -93,11 +94,11 @@ struct TokenTree {
     TokenTree& operator=(TokenTree&&) noexcept;
     ~TokenTree();
 
-    const Group* group() const { return std::get_if<Group>(&node); }
-    const Ident* ident() const { return std::get_if<Ident>(&node); }
-    const Punct* punct() const { return std::get_if<Punct>(&node); }
-    const Literal* literal() const { return std::get_if<Literal>(&node); }
-    Group* group() { return std::get_if<Group>(&node); }
+    const Group* group() const { return node.get_if<Group>(); }
+    const Ident* ident() const { return node.get_if<Ident>(); }
+    const Punct* punct() const { return node.get_if<Punct>(); }
+    const Literal* literal() const { return node.get_if<Literal>(); }
+    Group* group() { return node.get_if<Group>(); }
 
     // The span of the tree (a group's whole span).
     Span span() const;

@@ -33,7 +33,7 @@ std::string request_of(const TokenStream& stream, std::uint32_t span_count = kSp
 TokenStream tokens_of(const std::string& reply) {
     EXPECT_EQ(reply.at(0), 0) << "expected a tokens reply";
     auto decoded = zelto::bridge::decode_request(u32le(kSpans) + reply.substr(1));
-    return std::get<zelto::bridge::DecodedRequest>(decoded).stream;
+    return decoded.get_if<zelto::bridge::DecodedRequest>()->stream;
 }
 
 std::string stop_of(const std::string& reply) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "internals/case.hpp"
 
@@ -19,7 +18,7 @@ struct Conversion {
 
 std::string rule_error_of(const char* text) {
     auto parsed = zelto::internals::parse_case_rule(text);
-    const auto* error = std::get_if<CaseRuleError>(&parsed);
+    const auto* error = parsed.get_if<CaseRuleError>();
     return error ? error->message() : std::string("<parsed>");
 }
 
@@ -38,11 +37,11 @@ TEST(CaseRule, ParsesEveryRuleTextExactly) {
     };
     for (auto [text, rule] : rules) {
         auto parsed = zelto::internals::parse_case_rule(text);
-        ASSERT_TRUE(std::holds_alternative<CaseRule>(parsed)) << text;
-        EXPECT_EQ(std::get<CaseRule>(parsed), rule) << text;
+        ASSERT_TRUE(parsed.is<CaseRule>()) << text;
+        EXPECT_EQ(*parsed.get_if<CaseRule>(), rule) << text;
     }
     for (const char* unknown : {"camelcase", " camelCase", "camelCase ", "", "Unchanged"})
-        EXPECT_TRUE(std::holds_alternative<CaseRuleError>(zelto::internals::parse_case_rule(unknown)))
+        EXPECT_TRUE(zelto::internals::parse_case_rule(unknown).is<CaseRuleError>())
             << '"' << unknown << '"';
 }
 

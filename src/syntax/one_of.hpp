@@ -1,0 +1,141 @@
+// A tagged union over a fixed list of alternatives: the sum type of token
+// trees, syntax nodes and the records built from them.
+//
+// Written out rather than taken from std::variant: the general machinery
+// (visitation tables, a base class per special member, the traits behind
+// converting construction) is instantiated again in every file that copies
+// or inspects one, and was most of what compiling the core cost. Here each
+// special member is one function that tests the tag in turn.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace zelto::syntax {
+
+// The alternative of a sum type that holds nothing.
+struct Nothing {};
+
+template <class... Kinds>
+class OneOf {
+    static_assert(sizeof...(Kinds) > 0 && sizeof...(Kinds) < 256);
+    // Moves never throw, so that a move leaves both sides valid.
+    static_assert((std::is_nothrow_move_constructible_v<Kinds> && ...));
+
+public:
+    // The position of `K` among the alternatives.
+    template <class K>
+    static constexpr unsigned char index_of() {
+        constexpr bool same[] = {std::is_same_v<K, Kinds>...};
+        for (unsigned char i = 0; i < sizeof...(Kinds); ++i)
+            if (same[i]) return i;
+        return 0;
+    }
+    template <class K>
+    static constexpr bool holds_kind = (std::is_same_v<K, Kinds> || ...);
+
+    // Holds the first alternative, default made.
+    OneOf() : OneOf(First()) {}
+    template <class K>
+        requires holds_kind<std::remove_cvref_t<K>>
+    OneOf(K&& kind) : tag_(index_of<std::remove_cvref_t<K>>()) {
+        ::new (static_cast<void*>(storage_)) std::remove_cvref_t<K>(std::forward<K>(kind));
+    }
+    OneOf(const OneOf& other) : tag_(other.tag_) {
+        unsigned char i = 0;
+        ((tag_ == i++ ? (void)::new (static_cast<void*>(storage_)) Kinds(*other.template ptr<Kinds>()) : (void)0),
+         ...);
+    }
+    OneOf(OneOf&& other) noexcept : tag_(other.tag_) { move_from(other); }
+    // Copies first, so that a failed copy leaves this one as it was.
+    OneOf& operator=(const OneOf& other) {
+        if (this != &other) *this = OneOf(other);
+        return *this;
+    }
+    OneOf& operator=(OneOf&& other) noexcept {
+        if (this != &other) {
+            destroy();
+            tag_ = other.tag_;
+            move_from(other);
+        }
+        return *this;
+    }
+    ~OneOf() { destroy(); }
+
+    std::size_t index() const { return tag_; }
+    template <class K>
+    bool is() const {
+        static_assert(holds_kind<K>);
+        return tag_ == index_of<K>();
+    }
+    template <class K>
+    K* get_if() {
+        return is<K>() ? ptr<K>() : nullptr;
+    }
+    template <class K>
+    const K* get_if() const {
+        return is<K>() ? ptr<K>() : nullptr;
+    }
+
+    // Calls `f` with the alternative held; every call must return the same
+    // type.
+    template <class F>
+    decltype(auto) visit(F&& f) {
+        return visit_from<0, Kinds...>(*this, f);
+    }
+    template <class F>
+    decltype(auto) visit(F&& f) const {
+        return visit_from<0, Kinds...>(*this, f);
+    }
+
+private:
+    template <class K, class...>
+    struct FirstOf {
+        using type = K;
+    };
+    using First = typename FirstOf<Kinds...>::type;
+
+    template <class K>
+    K* ptr() {
+        return std::launder(reinterpret_cast<K*>(storage_));
+    }
+    template <class K>
+    const K* ptr() const {
+        return std::launder(reinterpret_cast<const K*>(storage_));
+    }
+
+    // One test of the tag per alternative; `Self` is this type, const or not.
+    template <unsigned char I, class K, class... Rest, class Self, class F>
+    static decltype(auto) visit_from(Self& self, F& f) {
+        if constexpr (sizeof...(Rest) == 0) {
+            return f(*self.template ptr<K>());
+        } else {
+            if (self.tag_ == I) return f(*self.template ptr<K>());
+            return visit_from<I + 1, Rest...>(self, f);
+        }
+    }
+
+    void move_from(OneOf& other) noexcept {
+        unsigned char i = 0;
+        ((tag_ == i++ ? (void)::new (static_cast<void*>(storage_)) Kinds(std::move(*other.template ptr<Kinds>()))
+                      : (void)0),
+         ...);
+    }
+    void destroy() noexcept {
+        unsigned char i = 0;
+        ((tag_ == i++ ? ptr<Kinds>()->~Kinds() : (void)0), ...);
+    }
+
+    static constexpr std::size_t kSize = [] {
+        std::size_t size = 0;
+        ((size = sizeof(Kinds) > size ? sizeof(Kinds) : size), ...);
+        return size;
+    }();
+
+    alignas(Kinds...) unsigned char storage_[kSize];
+    unsigned char tag_;
+};
+
+}  // namespace zelto::syntax
