@@ -2,7 +2,6 @@
 //! proc-macro links, with the C++ standard library. Needs only a C++20
 //! compiler: `$CXX`, else `c++`; `$CXXFLAGS` is appended to our flags.
 
-use std::collections::HashMap;
 use std::env;
 use std::fs;
 use std::path::{Path, PathBuf};
@@ -22,13 +21,12 @@ const ARCHIVE: &str = "zelto_core";
 // Sources that stay an object of their own in the archive: tests link
 // stand-in derive entries in place of these.
 const SEPARATE_SOURCES: &[&str] = &["lib.cpp"];
-// What every chunk pays before its sources' own work, in the units of
-// `source_weight` (milliseconds of GCC at -O1): parsing the headers, and
-// instantiating again the templates that chunks share.
-const CHUNK_FIXED_COST: u64 = 1200;
-// A chunk is opened only for own work of at least this many times its fixed
-// cost: a smaller one adds more CPU than it takes off the wall.
-const MIN_CHUNK_WORK: u64 = 2;
+// The least own work, in the units of `source_weight` (milliseconds of GCC
+// at -Og), for which a chunk is opened. Every chunk first pays about 500 ms
+// for parsing the headers and instantiating again the templates that chunks
+// share; a chunk with less work than this adds more CPU than it takes off the
+// wall.
+const MIN_CHUNK_WORK: u64 = 700;
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
@@ -180,9 +178,8 @@ fn compile_core(
     let (separate, rest): (Vec<&PathBuf>, Vec<&PathBuf>) = sources.iter().partition(|source| named(SEPARATE_SOURCES, source));
     let (hot, chunked): (Vec<&PathBuf>, Vec<&PathBuf>) = rest.into_iter().partition(|source| named(HOT_SOURCES, source));
     let flags_of = |source: &PathBuf| if named(HOT_SOURCES, source) { &flags.hot } else { &flags.cold };
-    let alternatives = node_alternatives(&src.join("syntax/ast.hpp"));
-    let weights: Vec<u64> = chunked.iter().map(|source| source_weight(source, &alternatives)).collect();
-    let count = (weights.iter().sum::<u64>() / (CHUNK_FIXED_COST * MIN_CHUNK_WORK)).clamp(1, workers as u64) as usize;
+    let weights: Vec<u64> = chunked.iter().map(|source| source_weight(source)).collect();
+    let count = (weights.iter().sum::<u64>() / MIN_CHUNK_WORK).clamp(1, workers as u64) as usize;
     let mut chunks = split_into_chunks(&chunked, &weights, count);
     if !hot.is_empty() {
         chunks.push(hot);
@@ -217,7 +214,7 @@ fn compile_core(
         }
     }
     // Longest first, so that the last source to start is a short one.
-    retry.sort_by_key(|source| std::cmp::Reverse(source_weight(source, &alternatives)));
+    retry.sort_by_key(|source| std::cmp::Reverse(source_weight(source)));
     let jobs: Vec<Job> = retry
         .iter()
         .map(|source| {
@@ -266,37 +263,43 @@ fn split_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize)
 }
 
 // The compile cost of a source within a chunk, in milliseconds of GCC at
-// -O1, beyond the headers the chunk parses once: it grows with the source's
-// text, with the syntax nodes it moves around (each node type moved
-// instantiates its moves and destructors), and with the alternatives of the
-// sum-type nodes whose special members it defines. Fitted to per-source
-// compile times of the core.
-fn source_weight(source: &Path, alternatives: &HashMap<String, u64>) -> u64 {
+// -Og, beyond the headers the chunk parses once: it grows with the source's
+// code (string literals and comments cost next to nothing: the generators'
+// templates are long literals), and with the syntax nodes whose copies,
+// moves and destruction it defines. Fitted to per-source compile times of
+// the core.
+fn source_weight(source: &Path) -> u64 {
     let text = fs::read_to_string(source).unwrap_or_default();
-    let moves = text.matches("std::move(").count() as u64;
-    let defined_alternatives: u64 = text
-        .split("ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(")
-        .skip(1)
-        .map(|rest| rest.split(')').next().unwrap_or(""))
-        .map(|node| alternatives.get(node.trim()).copied().unwrap_or(1))
-        .sum();
-    77 + text.len() as u64 * 38 / 1000 + 19 * moves + 56 * defined_alternatives
+    let defined_nodes = text.matches("ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(").count() as u64;
+    34 + code_length(&text) as u64 * 12 / 1000 + 16 * defined_nodes
 }
 
-// The number of alternatives of each sum-type node (`struct Type :
-// OneOf<TypePath, TypeArray, ...>`) declared in the syntax tree's header.
-fn node_alternatives(header: &Path) -> HashMap<String, u64> {
-    let text = fs::read_to_string(header).unwrap_or_default();
-    let mut alternatives = HashMap::new();
-    for declaration in text.split("struct ").skip(1) {
-        let Some((name, rest)) = declaration.split_once(" : OneOf<") else { continue };
-        let Some((list, _)) = rest.split_once('>') else { continue };
-        if !name.chars().all(|c| c.is_ascii_alphanumeric() || c == '_') {
-            continue;
-        }
-        alternatives.insert(name.trim().to_owned(), list.split(',').count() as u64);
+// The bytes of C++ text outside string literals (plain and raw) and line
+// comments.
+fn code_length(text: &str) -> usize {
+    let bytes = text.as_bytes();
+    let find = |from: usize, needle: &[u8]| {
+        bytes[from..].windows(needle.len()).position(|w| w == needle).map_or(bytes.len(), |at| from + at + needle.len())
+    };
+    let (mut i, mut code) = (0, 0);
+    while i < bytes.len() {
+        let rest = &bytes[i..];
+        i = if rest.starts_with(b"R\"(") {
+            find(i + 3, b")\"")
+        } else if rest[0] == b'"' {
+            let mut end = i + 1;
+            while end < bytes.len() && bytes[end] != b'"' && bytes[end] != b'\n' {
+                end += if bytes[end] == b'\\' { 2 } else { 1 };
+            }
+            end + 1
+        } else if rest.starts_with(b"//") {
+            find(i, b"\n")
+        } else {
+            code += 1;
+            i + 1
+        };
     }
-    alternatives
+    code
 }
 
 // One compile: a source (or chunk) into an object.

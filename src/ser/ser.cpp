@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "deprecation.hpp"
+#include "internals/ast.hpp"
+#include "internals/ctxt.hpp"
 #include "internals/receiver.hpp"
 #include "syntax/stop.hpp"
 #include "private_module.hpp"
 #include "ser/enum_arms.hpp"
+#include "ser/params.hpp"
 #include "ser/struct_body.hpp"
+#include "syntax/ast.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/quote.hpp"
 #include "use_stubs.hpp"

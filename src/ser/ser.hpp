@@ -2,13 +2,20 @@
 #pragma once
 
 #include "fragment.hpp"
-#include "internals/ast.hpp"
-#include "internals/ctxt.hpp"
-#include "ser/params.hpp"
-#include "syntax/ast.hpp"
 #include "syntax/result.hpp"
+#include "syntax/token.hpp"
+
+namespace zelto::syntax {
+struct DeriveInput;
+}
+namespace zelto::internals {
+class ErrorCollector;
+struct ContainerModel;
+}  // namespace zelto::internals
 
 namespace zelto::ser {
+
+struct SerParams;
 
 // Rewrites `Self` in `input`, then builds the impl, or gives every user
 // error of the request as one error.

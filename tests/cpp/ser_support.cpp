@@ -9,6 +9,7 @@
 #include "internals/receiver.hpp"
 #include "syntax/stop.hpp"
 #include "private_module.hpp"
+#include "ser/params.hpp"
 #include "ser/ser.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/parse.hpp"
