@@ -1,17 +1,9 @@
 // The Deserialize derive: from the parsed definition to the generated impl.
 #pragma once
 
+#include "internals/forward.hpp"
 #include "syntax/result.hpp"
 #include "syntax/token.hpp"
-
-namespace zelto::syntax {
-struct DeriveInput;
-}
-
-namespace zelto::internals {
-class ErrorCollector;
-struct ContainerModel;
-}  // namespace zelto::internals
 
 namespace zelto::de {
 

@@ -2,16 +2,9 @@
 #pragma once
 
 #include "fragment.hpp"
+#include "internals/forward.hpp"
 #include "syntax/result.hpp"
 #include "syntax/token.hpp"
-
-namespace zelto::syntax {
-struct DeriveInput;
-}
-namespace zelto::internals {
-class ErrorCollector;
-struct ContainerModel;
-}  // namespace zelto::internals
 
 namespace zelto::ser {
 
