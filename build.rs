@@ -26,7 +26,7 @@ const SEPARATE_SOURCES: &[&str] = &["lib.cpp"];
 // for parsing the headers and instantiating again the templates that chunks
 // share; a chunk with less work than this adds more CPU than it takes off the
 // wall.
-const MIN_CHUNK_WORK: u64 = 700;
+const MIN_CHUNK_WORK: u64 = 900;
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
@@ -265,13 +265,14 @@ fn split_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize)
 // The compile cost of a source within a chunk, in milliseconds of GCC at
 // -Og, beyond the headers the chunk parses once: it grows with the source's
 // code (string literals and comments cost next to nothing: the generators'
-// templates are long literals), and with the syntax nodes whose copies,
-// moves and destruction it defines. Fitted to per-source compile times of
-// the core.
+// templates are long literals), with the syntax nodes it moves around (the
+// parser's results), and with the syntax nodes whose copies, moves and
+// destruction it defines. Fitted to compile times of chunks of the core.
 fn source_weight(source: &Path) -> u64 {
     let text = fs::read_to_string(source).unwrap_or_default();
+    let moves = text.matches("std::move(").count() as u64;
     let defined_nodes = text.matches("ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(").count() as u64;
-    34 + code_length(&text) as u64 * 12 / 1000 + 16 * defined_nodes
+    10 + code_length(&text) as u64 * 18 / 1000 + 5 * moves + 40 * defined_nodes
 }
 
 // The bytes of C++ text outside string literals (plain and raw) and line
