@@ -5,10 +5,9 @@
 use std::env;
 use std::fs;
 use std::path::{Path, PathBuf};
-use std::process::{Command, Output};
-use std::sync::atomic::{AtomicUsize, Ordering};
-use std::sync::Mutex;
+use std::process::{Child, Command, Stdio};
 use std::thread;
+use std::time::Duration;
 
 // Chosen by measuring a cold build against expansion time; see "Build
 // time" in the README. Most of the core compiles at OPT_LEVEL; the sources
@@ -310,29 +309,52 @@ struct Job<'a> {
     flags: &'a [String],
 }
 
-// Runs the jobs on `workers` threads; the failure of each job, in job order.
+// Runs the jobs, at most `workers` at a time; the failure of each job, in
+// job order. Each compiler writes its messages to a file beside its object,
+// read only when it fails: no threads and no pipes to drain.
 fn compile_all(cxx: &str, jobs: &[Job], workers: usize) -> Vec<Option<String>> {
-    let workers = workers.clamp(1, jobs.len().max(1));
-    let next = AtomicUsize::new(0);
-    let results: Mutex<Vec<Option<String>>> = Mutex::new(vec![None; jobs.len()]);
-    thread::scope(|scope| {
-        for _ in 0..workers {
-            scope.spawn(|| loop {
-                let i = next.fetch_add(1, Ordering::Relaxed);
-                let Some(job) = jobs.get(i) else { break };
-                let result = Command::new(cxx).args(job.flags).arg("-c").arg(&job.source).arg("-o").arg(&job.object).output();
-                results.lock().unwrap()[i] = describe_failure(cxx, &job.source, result);
-            });
+    let mut results = vec![None; jobs.len()];
+    let mut running: Vec<(usize, Child)> = Vec::new();
+    for (i, job) in jobs.iter().enumerate() {
+        while running.len() >= workers.max(1) {
+            match running.iter_mut().position(|(_, child)| !matches!(child.try_wait(), Ok(None))) {
+                Some(done) => {
+                    let (j, child) = running.swap_remove(done);
+                    results[j] = finish(cxx, &jobs[j], child);
+                }
+                None => thread::sleep(Duration::from_millis(5)),
+            }
         }
-    });
-    results.into_inner().unwrap()
+        let messages = fs::File::create(job.object.with_extension("log"));
+        let started = messages.and_then(|messages| {
+            Command::new(cxx)
+                .args(job.flags)
+                .arg("-c")
+                .arg(&job.source)
+                .arg("-o")
+                .arg(&job.object)
+                .stdout(Stdio::null())
+                .stderr(messages)
+                .spawn()
+        });
+        match started {
+            Ok(child) => running.push((i, child)),
+            Err(e) => results[i] = Some(format!("cannot run `{}` on {}: {}", cxx, job.source.display(), e)),
+        }
+    }
+    for (j, child) in running {
+        results[j] = finish(cxx, &jobs[j], child);
+    }
+    results
 }
 
-fn describe_failure(cxx: &str, source: &Path, result: std::io::Result<Output>) -> Option<String> {
-    match result {
-        Err(e) => Some(format!("cannot run `{}` on {}: {}", cxx, source.display(), e)),
-        Ok(out) if !out.status.success() => {
-            Some(format!("{}:\n{}", source.display(), String::from_utf8_lossy(&out.stderr)))
+// Waits for a job's compiler; its messages when it failed.
+fn finish(cxx: &str, job: &Job, mut child: Child) -> Option<String> {
+    match child.wait() {
+        Err(e) => Some(format!("cannot wait for `{}` on {}: {}", cxx, job.source.display(), e)),
+        Ok(status) if !status.success() => {
+            let messages = fs::read(job.object.with_extension("log")).unwrap_or_default();
+            Some(format!("{}:\n{}", job.source.display(), String::from_utf8_lossy(&messages)))
         }
         Ok(_) => None,
     }
