@@ -11,9 +11,16 @@ namespace zelto::syntax {
 
 namespace {
 
-constexpr std::string_view kPunctuation = "=<>!~+-*/%^&|@.,;:#$?";
-
-bool is_punctuation(char c) { return c != '\0' && kPunctuation.find(c) != std::string_view::npos; }
+bool is_punctuation(char c) {
+    switch (c) {
+        case '=': case '<': case '>': case '!': case '~': case '+': case '-': case '*': case '/':
+        case '%': case '^': case '&': case '|': case '@': case '.': case ',': case ';': case ':':
+        case '#': case '$': case '?':
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool is_whitespace(char32_t c) {
     return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x200E || c == 0x200F ||
