@@ -422,36 +422,42 @@ fn malformed() -> ! {
 
 /// Reads the buffer by position and single-byte indexing: the proc-macro is
 /// usually built without optimisation, where each slice split is several
-/// calls with their own checks.
+/// calls with their own checks. For the same reason its methods are always
+/// inlined, which holds without optimisation too.
 struct Reader<'a> {
     bytes: &'a [u8],
     at: usize,
 }
 
 impl<'a> Reader<'a> {
+    #[inline(always)]
     fn at_end(&self) -> bool {
         self.at == self.bytes.len()
     }
 
+    #[inline(always)]
     fn need(&self, n: usize) {
         if self.bytes.len() - self.at < n {
             malformed();
         }
     }
 
+    #[inline(always)]
     fn u8(&mut self) -> u8 {
         self.need(1);
         self.at += 1;
         self.bytes[self.at - 1]
     }
 
+    #[inline(always)]
     fn u32(&mut self) -> u32 {
         self.need(4);
         let (b, at) = (self.bytes, self.at);
         self.at += 4;
-        u32::from_le_bytes([b[at], b[at + 1], b[at + 2], b[at + 3]])
+        b[at] as u32 | (b[at + 1] as u32) << 8 | (b[at + 2] as u32) << 16 | (b[at + 3] as u32) << 24
     }
 
+    #[inline(always)]
     fn text(&mut self) -> &'a str {
         let len = self.u32() as usize;
         self.need(len);
@@ -460,6 +466,7 @@ impl<'a> Reader<'a> {
         std::str::from_utf8(&self.bytes[start..self.at]).unwrap_or_else(|_| malformed())
     }
 
+    #[inline(always)]
     fn span(&mut self, spans: &[Span]) -> Span {
         let id = self.u32() as usize;
         if id >= spans.len() {
@@ -504,11 +511,8 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
             IDENT => {
                 let span = reader.span(spans);
                 let text = reader.text();
-                match text.strip_prefix("r#") {
-                    Some(raw) => Ident::new_raw(raw, span),
-                    None => Ident::new(text, span),
-                }
-                .into()
+                let raw = text.len() > 2 && text.as_bytes()[0] == b'r' && text.as_bytes()[1] == b'#';
+                if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) }.into()
             }
             PUNCT => {
                 let ch = reader.u8() as char;
