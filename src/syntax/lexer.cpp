@@ -22,6 +22,8 @@ bool is_punctuation(char c) {
     }
 }
 
+bool is_ascii_whitespace(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
 bool is_whitespace(char32_t c) {
     return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x200E || c == 0x200F ||
            c == 0x2028 || c == 0x2029;
@@ -107,8 +109,17 @@ private:
 
     Status next() {
         std::size_t start = pos_;
-        char32_t c = scan::char_at(text_, start);
         char b = text_[start];
+        // Templates are ASCII with spaces between tokens: runs of blanks and
+        // identifiers that cannot start a literal take the short way.
+        if (is_ascii_whitespace(b)) {
+            do ++pos_;
+            while (pos_ < text_.size() && is_ascii_whitespace(text_[pos_]));
+            return ok_status();
+        }
+        if (((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_') && b != 'b' && b != 'c' && b != 'r')
+            return ident();
+        char32_t c = scan::char_at(text_, start);
         if (is_whitespace(c)) {
             pos_ += scan::char_size(text_, start);
             return ok_status();
@@ -140,7 +151,7 @@ private:
 
     Status ident() {
         std::size_t start = pos_;
-        if (text_.substr(start, 2) == "r#" && scan::is_ident_start(scan::char_at(text_, start + 2))) {
+        if (text_[start] == 'r' && byte_at(start + 1) == '#' && scan::is_ident_start(scan::char_at(text_, start + 2))) {
             std::size_t end = scan::ident_end(text_, start + 2);
             std::string_view name = text_.substr(start + 2, end - start - 2);
             if (may_not_be_raw(name))
