@@ -463,7 +463,10 @@ impl<'a> Reader<'a> {
         self.need(len);
         let start = self.at;
         self.at += len;
-        std::str::from_utf8(&self.bytes[start..self.at]).unwrap_or_else(|_| malformed())
+        match std::str::from_utf8(&self.bytes[start..self.at]) {
+            Ok(text) => text,
+            Err(_) => malformed(),
+        }
     }
 
     #[inline(always)]
@@ -476,14 +479,18 @@ impl<'a> Reader<'a> {
     }
 }
 
+/// Builds the reply's trees bottom-up on one stack: the trees of the top
+/// level and of every open group, in order; a group takes its own off the
+/// top when it ends. One buffer serves the whole reply.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
     struct Open {
         delimiter: Delimiter,
         span: Span,
-        trees: Vec<TokenTree>,
+        first: usize,
     }
     let mut reader = Reader { bytes, at: 0 };
-    let mut root = Vec::new();
+    // A tree takes at least six bytes of the reply.
+    let mut trees: Vec<TokenTree> = Vec::with_capacity(bytes.len() / 6);
     let mut open: Vec<Open> = Vec::new();
     while !reader.at_end() {
         let tree: TokenTree = match reader.u8() {
@@ -499,12 +506,12 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 // Open and close spans cannot be set apart from the whole.
                 reader.span(spans);
                 reader.span(spans);
-                open.push(Open { delimiter, span, trees: Vec::new() });
+                open.push(Open { delimiter, span, first: trees.len() });
                 continue;
             }
             GROUP_END => {
-                let done = open.pop().unwrap_or_else(|| malformed());
-                let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
+                let Some(done) = open.pop() else { malformed() };
+                let mut group = Group::new(done.delimiter, trees.drain(done.first..).collect());
                 group.set_span(done.span);
                 group.into()
             }
@@ -534,15 +541,12 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
             }
             _ => malformed(),
         };
-        match open.last_mut() {
-            Some(group) => group.trees.push(tree),
-            None => root.push(tree),
-        }
+        trees.push(tree);
     }
     if !open.is_empty() {
         malformed();
     }
-    root.into_iter().collect()
+    trees.into_iter().collect()
 }
 
 /// The literal of a source text. Parsing a literal is a call into the
