@@ -13,11 +13,20 @@ use std::thread;
 
 // Chosen by measuring a cold build against expansion time; see "Build
 // time" in the README. Most of the core compiles at OPT_LEVEL; the sources
-// every expansion spends its time in (token copies, quoting, the input
-// stream, the bridge's buffers) at HOT_OPT_LEVEL, in a chunk of their own.
+// every expansion spends its time in (token copies, quoting and lexing the
+// quoted templates, the input stream, the bridge's buffers) at
+// HOT_OPT_LEVEL, in a chunk of their own.
 const OPT_LEVEL: &str = "-Og";
 const HOT_OPT_LEVEL: &str = "-O1";
-const HOT_SOURCES: &[&str] = &["bridge/wire.cpp", "syntax/parse_stream.cpp", "syntax/quote.cpp", "syntax/token.cpp"];
+const HOT_SOURCES: &[&str] = &[
+    "bridge/wire.cpp",
+    "syntax/lexer.cpp",
+    "syntax/parse_stream.cpp",
+    "syntax/quote.cpp",
+    "syntax/scan.cpp",
+    "syntax/token.cpp",
+    "syntax/unicode.cpp",
+];
 const ARCHIVE: &str = "zelto_core";
 // Sources that stay an object of their own in the archive: tests link
 // stand-in derive entries in place of these.
