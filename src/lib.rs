@@ -217,11 +217,11 @@ type CoreAnswer = (i32, usize, usize);
 /// the most that one level was measured to take in its context, on top of
 /// what the shallowest input takes. Measured by painting the stack of the
 /// core (as build.rs compiles it) on the deepest forms of every kind of
-/// nesting (`bench/stack-need`, which compares this bound with the use): a level of an expression took up to 7.5 KiB per token
-/// (`((0))`, `return return 0`), of a type, path or bound up to 1.6 KiB
-/// (`X<X<u8>>`), of an attribute string up to 3.2 KiB per byte
-/// (`"[u8; ((0))]"`); a shallow input 10 to 20 KiB; the deepest accepted
-/// input about 630 KiB.
+/// nesting (`bench/stack-need` compares this bound with the use): a level
+/// of an expression took up to 7.5 KiB per token (`((0))`, `return return
+/// 0`), of a type, path or bound up to 1.6 KiB (`X<X<u8>>`), of an
+/// attribute string up to 3.2 KiB per byte (`"[u8; ((0))]"`); a shallow
+/// input 10 to 20 KiB; the deepest accepted input about 630 KiB.
 #[derive(Clone, Copy, Debug, Default)]
 struct StackNeed {
     kib: usize,
