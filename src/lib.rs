@@ -170,10 +170,13 @@ struct Reply {
 
 impl Reply {
     fn call(kind: DeriveKind, request: Vec<u8>, need: StackNeed) -> Reply {
-        let here = runs_in_place(need, remaining_stack());
-        let (status, data, len) = match if here { Err(request) } else { CoreThread::run(kind, request) } {
-            Ok(result) => result,
-            Err(request) => Reply::call_here(kind, &request),
+        let (status, data, len) = if runs_in_place(need, remaining_stack()) {
+            Reply::call_here(kind, &request)
+        } else {
+            match CoreThread::run(kind, request) {
+                Ok(result) => result,
+                Err(request) => Reply::call_here(kind, &request),
+            }
         };
         let data = data as *mut u8;
         if status != 0 || data.is_null() {
@@ -302,7 +305,9 @@ fn runs_in_place(need: StackNeed, remaining: Option<usize>) -> bool {
 }
 
 /// The bytes of stack left below this frame on the calling thread, where
-/// the system tells.
+/// the system tells; none, or none left, when this frame is not on the
+/// thread's own stack (the compiler grows its stack by segments of its own
+/// in places).
 #[cfg(all(target_os = "linux", target_env = "gnu"))]
 fn remaining_stack() -> Option<usize> {
     use std::ffi::c_void;
@@ -339,11 +344,12 @@ fn remaining_stack() -> Option<usize> {
     None
 }
 
-/// The thread the core runs on, one per process, started on the first call
-/// and kept: the core's recursion is bounded by its nesting limit, but the
-/// compiler may run us on a thread with little stack, and a thread of our
-/// own per call would cost more than most expansions (a fresh stack and
-/// allocator caches every time). Calls take turns on it.
+/// The thread the core runs on when the calling thread has too little stack
+/// for it (see StackNeed), one per process, started on first need and kept:
+/// the core's recursion is bounded by its nesting limit, but the compiler
+/// may run us on a thread with little stack, and a thread of our own per
+/// call would cost more than most expansions (a fresh stack and allocator
+/// caches every time). Calls take turns on it.
 struct CoreThread {
     requests: mpsc::Sender<(DeriveKind, Vec<u8>)>,
     answers: mpsc::Receiver<CoreAnswer>,
