@@ -11,11 +11,20 @@ use std::time::Duration;
 
 // Chosen by measuring a cold build against expansion time; see "Build
 // time" in the README. Most of the core compiles at OPT_LEVEL; the sources
-// every expansion spends its time in (token copies, quoting, the input
-// stream, the bridge's buffers) at HOT_OPT_LEVEL, in a chunk of their own.
+// every expansion spends its time in (token copies, quoting and lexing the
+// quoted templates, the input stream, the bridge's buffers) at
+// HOT_OPT_LEVEL, in a chunk of their own.
 const OPT_LEVEL: &str = "-Og";
 const HOT_OPT_LEVEL: &str = "-O1";
-const HOT_SOURCES: &[&str] = &["bridge/wire.cpp", "syntax/parse_stream.cpp", "syntax/quote.cpp", "syntax/token.cpp"];
+const HOT_SOURCES: &[&str] = &[
+    "bridge/wire.cpp",
+    "syntax/lexer.cpp",
+    "syntax/parse_stream.cpp",
+    "syntax/quote.cpp",
+    "syntax/scan.cpp",
+    "syntax/token.cpp",
+    "syntax/unicode.cpp",
+];
 const ARCHIVE: &str = "zelto_core";
 // Sources that stay an object of their own in the archive: tests link
 // stand-in derive entries in place of these.
@@ -179,10 +188,13 @@ fn compile_core(
     let flags_of = |source: &PathBuf| if named(HOT_SOURCES, source) { &flags.hot } else { &flags.cold };
     let weights: Vec<u64> = chunked.iter().map(|source| source_weight(source)).collect();
     let count = (weights.iter().sum::<u64>() / MIN_CHUNK_WORK).clamp(1, workers as u64) as usize;
-    let mut chunks = split_into_chunks(&chunked, &weights, count);
+    // The hot chunk is the longest: it starts first, so that with fewer
+    // workers than chunks it does not wait for a free one.
+    let mut chunks = Vec::new();
     if !hot.is_empty() {
         chunks.push(hot);
     }
+    chunks.extend(split_into_chunks(&chunked, &weights, count));
     chunks.extend(separate.into_iter().map(|source| vec![source]));
     let mut jobs = Vec::new();
     for (i, chunk) in chunks.iter().enumerate() {

@@ -66,8 +66,8 @@ const LITERAL: u8 = 5;
 
 fn expand(kind: DeriveKind, input: TokenStream) -> TokenStream {
     let mut spans = vec![Span::call_site()];
-    let request = encode_request(input, &mut spans);
-    let reply = Reply::call(kind, request);
+    let (request, need) = encode_request(input, &mut spans);
+    let reply = Reply::call(kind, request, need);
     match parse_reply(reply.bytes()) {
         Outcome::Tokens(trees) => rebuild(trees, &spans),
         Outcome::Stop(message) => raise_stop(&message),
@@ -78,12 +78,17 @@ fn raise_stop(message: &str) -> ! {
     panic!("{}", message)
 }
 
-fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> Vec<u8> {
+fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> (Vec<u8>, StackNeed) {
+    struct Open {
+        trees: proc_macro::token_stream::IntoIter,
+        place: Place,
+    }
     let mut out = vec![0; 4];
+    let mut need = StackNeed::default();
     // One iterator per open group; a group's end is written when its
     // iterator runs out.
-    let mut open = vec![input.into_iter()];
-    while let Some(trees) = open.last_mut() {
+    let mut open = vec![Open { trees: input.into_iter(), place: Place::default() }];
+    while let Some(Open { trees, place }) = open.last_mut() {
         let tree = match trees.next() {
             Some(tree) => tree,
             None => {
@@ -96,8 +101,10 @@ fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> Vec<u8> {
         };
         match tree {
             TokenTree::Group(g) => {
+                let delimiter = g.delimiter();
+                let inner = need.group(place, delimiter == Delimiter::Bracket);
                 out.push(GROUP_START);
-                out.push(match g.delimiter() {
+                out.push(match delimiter {
                     Delimiter::Parenthesis => 0,
                     Delimiter::Brace => 1,
                     Delimiter::Bracket => 2,
@@ -106,16 +113,20 @@ fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> Vec<u8> {
                 for span in [g.span(), g.span_open(), g.span_close()] {
                     put_span(&mut out, spans, span);
                 }
-                open.push(g.stream().into_iter());
+                open.push(Open { trees: g.stream().into_iter(), place: inner });
             }
             TokenTree::Ident(i) => {
+                let text = i.to_string();
+                need.ident(place, &text);
                 out.push(IDENT);
                 put_span(&mut out, spans, i.span());
-                put_text(&mut out, &i.to_string());
+                put_text(&mut out, &text);
             }
             TokenTree::Punct(p) => {
+                let ch = p.as_char();
+                need.punct(place, ch);
                 out.push(PUNCT);
-                out.push(p.as_char() as u8);
+                out.push(ch as u8);
                 out.push(match p.spacing() {
                     Spacing::Alone => 0,
                     Spacing::Joint => 1,
@@ -123,15 +134,17 @@ fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> Vec<u8> {
                 put_span(&mut out, spans, p.span());
             }
             TokenTree::Literal(l) => {
+                let text = l.to_string();
+                need.literal(place, &text);
                 out.push(LITERAL);
                 put_span(&mut out, spans, l.span());
-                put_text(&mut out, &l.to_string());
+                put_text(&mut out, &text);
             }
         }
     }
     let count = u32_of(spans.len());
     out[..4].copy_from_slice(&count.to_le_bytes());
-    out
+    (out, need)
 }
 
 fn u32_of(n: usize) -> u32 {
@@ -156,10 +169,14 @@ struct Reply {
 }
 
 impl Reply {
-    fn call(kind: DeriveKind, request: Vec<u8>) -> Reply {
-        let (status, data, len) = match CoreThread::run(kind, request) {
-            Ok(result) => result,
-            Err(request) => Reply::call_here(kind, &request),
+    fn call(kind: DeriveKind, request: Vec<u8>, need: StackNeed) -> Reply {
+        let (status, data, len) = if runs_in_place(need, remaining_stack()) {
+            Reply::call_here(kind, &request)
+        } else {
+            match CoreThread::run(kind, request) {
+                Ok(result) => result,
+                Err(request) => Reply::call_here(kind, &request),
+            }
         };
         let data = data as *mut u8;
         if status != 0 || data.is_null() {
@@ -196,11 +213,143 @@ impl Drop for Reply {
 
 type CoreAnswer = (i32, usize, usize);
 
-/// The thread the core runs on, one per process, started on the first call
-/// and kept: the core's recursion is bounded by its nesting limit, but the
-/// compiler may run us on a thread with little stack, and a thread of our
-/// own per call would cost more than most expansions (a fresh stack and
-/// allocator caches every time). Calls take turns on it.
+/// An upper bound of the core's stack use on one input, taken while the
+/// bridge encodes it. The core recurses once per level of syntax, and every
+/// level takes at least one token, or one byte of an attribute string (the
+/// core parses those); so the bound charges every token and every such byte
+/// the most that one level was measured to take in its context, on top of
+/// what the shallowest input takes. Measured by painting the stack of the
+/// core (as build.rs compiles it) on the deepest forms of every kind of
+/// nesting (`bench/stack-need` compares this bound with the use): a level
+/// of an expression took up to 7.5 KiB per token (`((0))`, `return return
+/// 0`), of a type, path or bound up to 1.6 KiB (`X<X<u8>>`), of an
+/// attribute string up to 3.2 KiB per byte (`"[u8; ((0))]"`); a shallow
+/// input 10 to 20 KiB; the deepest accepted input about 630 KiB.
+#[derive(Clone, Copy, Debug, Default)]
+struct StackNeed {
+    kib: usize,
+}
+
+const STACK_BASE_KIB: usize = 32;
+const EXPRESSION_TREE_KIB: usize = 10;
+const TREE_KIB: usize = 3;
+const ATTRIBUTE_BYTE_KIB: usize = 4;
+/// The core runs on the calling thread only when that thread has this many
+/// times the input's bound left.
+const STACK_MARGIN: usize = 16;
+
+/// Where a token stands, as far as the bound cares.
+#[derive(Clone, Copy, Default)]
+struct Place {
+    /// After a `=` or `;` of this group or an enclosing one: expressions
+    /// (discriminants, array lengths, attribute values) start there.
+    expression: bool,
+    /// Inside the brackets of an attribute other than a doc comment, whose
+    /// strings the core may parse.
+    attribute: bool,
+    /// At the first tree in an attribute's brackets, which may name it.
+    attribute_start: bool,
+    /// Right after `#` or `#!`, where brackets open an attribute.
+    after_pound: bool,
+}
+
+impl StackNeed {
+    fn tree(&mut self, place: &mut Place) {
+        self.kib += if place.expression { EXPRESSION_TREE_KIB } else { TREE_KIB };
+        place.attribute_start = false;
+    }
+
+    /// Counts a group and gives the place of its contents.
+    fn group(&mut self, place: &mut Place, bracket: bool) -> Place {
+        let opens_attribute = bracket && place.after_pound;
+        place.after_pound = false;
+        self.tree(place);
+        Place {
+            expression: place.expression,
+            attribute: place.attribute || opens_attribute,
+            attribute_start: opens_attribute,
+            after_pound: false,
+        }
+    }
+
+    fn ident(&mut self, place: &mut Place, text: &str) {
+        if place.attribute_start && text == "doc" {
+            place.attribute = false;
+        }
+        place.after_pound = false;
+        self.tree(place);
+    }
+
+    fn punct(&mut self, place: &mut Place, ch: char) {
+        place.after_pound = ch == '#' || (ch == '!' && place.after_pound);
+        place.expression |= ch == '=' || ch == ';';
+        self.tree(place);
+    }
+
+    fn literal(&mut self, place: &mut Place, text: &str) {
+        if place.attribute {
+            self.kib += ATTRIBUTE_BYTE_KIB * text.len();
+        }
+        place.after_pound = false;
+        self.tree(place);
+    }
+}
+
+/// Whether the core may run on the calling thread: only when that thread's
+/// remaining stack is known and keeps STACK_MARGIN times the input's bound.
+/// Saves the hand-off to the core's thread and back, which costs most small
+/// expansions more than the core's own work.
+fn runs_in_place(need: StackNeed, remaining: Option<usize>) -> bool {
+    let bound = (STACK_BASE_KIB + need.kib) << 10;
+    remaining.map_or(false, |bytes| bytes / STACK_MARGIN >= bound)
+}
+
+/// The bytes of stack left below this frame on the calling thread, where
+/// the system tells; none, or none left, when this frame is not on the
+/// thread's own stack (the compiler grows its stack by segments of its own
+/// in places).
+#[cfg(all(target_os = "linux", target_env = "gnu"))]
+fn remaining_stack() -> Option<usize> {
+    use std::ffi::c_void;
+    /// pthread_attr_t, opaque; larger than glibc's on every target.
+    #[repr(C, align(16))]
+    struct PthreadAttr([u8; 128]);
+    extern "C" {
+        fn pthread_self() -> usize;
+        fn pthread_getattr_np(thread: usize, attr: *mut PthreadAttr) -> i32;
+        fn pthread_attr_getstack(attr: *const PthreadAttr, addr: *mut *mut c_void, size: *mut usize) -> i32;
+        fn pthread_attr_getguardsize(attr: *const PthreadAttr, size: *mut usize) -> i32;
+        fn pthread_attr_destroy(attr: *mut PthreadAttr) -> i32;
+    }
+    let mut attr = PthreadAttr([0; 128]);
+    let (mut low, mut size, mut guard) = (std::ptr::null_mut(), 0, 0);
+    // SAFETY: attr is initialised by pthread_getattr_np before the getters
+    // read it and destroyed once; the out-pointers are valid locals.
+    let known = unsafe {
+        if pthread_getattr_np(pthread_self(), &mut attr) != 0 {
+            return None;
+        }
+        let known = pthread_attr_getstack(&attr, &mut low, &mut size) == 0
+            && pthread_attr_getguardsize(&attr, &mut guard) == 0;
+        pthread_attr_destroy(&mut attr);
+        known
+    };
+    let here = &attr as *const PthreadAttr as usize;
+    let limit = (low as usize).checked_add(guard)?;
+    (known && here <= (low as usize).saturating_add(size)).then(|| here.saturating_sub(limit))
+}
+
+#[cfg(not(all(target_os = "linux", target_env = "gnu")))]
+fn remaining_stack() -> Option<usize> {
+    None
+}
+
+/// The thread the core runs on when the calling thread has too little stack
+/// for it (see StackNeed), one per process, started on first need and kept:
+/// the core's recursion is bounded by its nesting limit, but the compiler
+/// may run us on a thread with little stack, and a thread of our own per
+/// call would cost more than most expansions (a fresh stack and allocator
+/// caches every time). Calls take turns on it.
 struct CoreThread {
     requests: mpsc::Sender<(DeriveKind, Vec<u8>)>,
     answers: mpsc::Receiver<CoreAnswer>,
@@ -279,44 +428,54 @@ fn malformed() -> ! {
 
 /// Reads the buffer by position and single-byte indexing: the proc-macro is
 /// usually built without optimisation, where each slice split is several
-/// calls with their own checks.
+/// calls with their own checks. For the same reason its methods are always
+/// inlined, which holds without optimisation too.
 struct Reader<'a> {
     bytes: &'a [u8],
     at: usize,
 }
 
 impl<'a> Reader<'a> {
+    #[inline(always)]
     fn at_end(&self) -> bool {
         self.at == self.bytes.len()
     }
 
+    #[inline(always)]
     fn need(&self, n: usize) {
         if self.bytes.len() - self.at < n {
             malformed();
         }
     }
 
+    #[inline(always)]
     fn u8(&mut self) -> u8 {
         self.need(1);
         self.at += 1;
         self.bytes[self.at - 1]
     }
 
+    #[inline(always)]
     fn u32(&mut self) -> u32 {
         self.need(4);
         let (b, at) = (self.bytes, self.at);
         self.at += 4;
-        u32::from_le_bytes([b[at], b[at + 1], b[at + 2], b[at + 3]])
+        b[at] as u32 | (b[at + 1] as u32) << 8 | (b[at + 2] as u32) << 16 | (b[at + 3] as u32) << 24
     }
 
+    #[inline(always)]
     fn text(&mut self) -> &'a str {
         let len = self.u32() as usize;
         self.need(len);
         let start = self.at;
         self.at += len;
-        std::str::from_utf8(&self.bytes[start..self.at]).unwrap_or_else(|_| malformed())
+        match std::str::from_utf8(&self.bytes[start..self.at]) {
+            Ok(text) => text,
+            Err(_) => malformed(),
+        }
     }
 
+    #[inline(always)]
     fn span(&mut self, spans: &[Span]) -> Span {
         let id = self.u32() as usize;
         if id >= spans.len() {
@@ -326,14 +485,18 @@ impl<'a> Reader<'a> {
     }
 }
 
+/// Builds the reply's trees bottom-up on one stack: the trees of the top
+/// level and of every open group, in order; a group takes its own off the
+/// top when it ends. One buffer serves the whole reply.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
     struct Open {
         delimiter: Delimiter,
         span: Span,
-        trees: Vec<TokenTree>,
+        first: usize,
     }
     let mut reader = Reader { bytes, at: 0 };
-    let mut root = Vec::new();
+    // A tree takes at least six bytes of the reply.
+    let mut trees: Vec<TokenTree> = Vec::with_capacity(bytes.len() / 6);
     let mut open: Vec<Open> = Vec::new();
     while !reader.at_end() {
         let tree: TokenTree = match reader.u8() {
@@ -349,23 +512,20 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 // Open and close spans cannot be set apart from the whole.
                 reader.span(spans);
                 reader.span(spans);
-                open.push(Open { delimiter, span, trees: Vec::new() });
+                open.push(Open { delimiter, span, first: trees.len() });
                 continue;
             }
             GROUP_END => {
-                let done = open.pop().unwrap_or_else(|| malformed());
-                let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
+                let Some(done) = open.pop() else { malformed() };
+                let mut group = Group::new(done.delimiter, trees.drain(done.first..).collect());
                 group.set_span(done.span);
                 group.into()
             }
             IDENT => {
                 let span = reader.span(spans);
                 let text = reader.text();
-                match text.strip_prefix("r#") {
-                    Some(raw) => Ident::new_raw(raw, span),
-                    None => Ident::new(text, span),
-                }
-                .into()
+                let raw = text.len() > 2 && text.as_bytes()[0] == b'r' && text.as_bytes()[1] == b'#';
+                if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) }.into()
             }
             PUNCT => {
                 let ch = reader.u8() as char;
@@ -387,15 +547,12 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
             }
             _ => malformed(),
         };
-        match open.last_mut() {
-            Some(group) => group.trees.push(tree),
-            None => root.push(tree),
-        }
+        trees.push(tree);
     }
     if !open.is_empty() {
         malformed();
     }
-    root.into_iter().collect()
+    trees.into_iter().collect()
 }
 
 /// The literal of a source text. Parsing a literal is a call into the
@@ -484,7 +641,7 @@ mod tests {
         // A group start with no end, sent through the real entry.
         let mut request = 2u32.to_le_bytes().to_vec();
         request.extend_from_slice(&[GROUP_START, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0]);
-        let reply = Reply::call(DeriveKind::Deserialize, request);
+        let reply = Reply::call(DeriveKind::Deserialize, request, StackNeed::default());
         assert_eq!(
             parse_reply(reply.bytes()),
             Outcome::Stop(
@@ -492,4 +649,70 @@ mod tests {
             )
         );
     }
+
+    /// The bound of an input written as space-separated tokens: groups
+    /// open and close with their delimiters, `"..."` (without spaces) is a
+    /// literal, a word an identifier, anything else punctuation, one tree
+    /// per character.
+    fn need_of(text: &str) -> StackNeed {
+        let mut need = StackNeed::default();
+        let mut places = vec![Place::default()];
+        for token in text.split_whitespace() {
+            let place = places.last_mut().unwrap();
+            match token {
+                "(" | "[" | "{" => {
+                    let inner = need.group(place, token == "[");
+                    places.push(inner);
+                }
+                ")" | "]" | "}" => {
+                    places.pop();
+                }
+                _ if token.starts_with('"') => need.literal(place, token),
+                _ if token.chars().all(|c| c.is_alphanumeric() || c == '_') => need.ident(place, token),
+                _ => token.chars().for_each(|c| need.punct(place, c)),
+            }
+        }
+        need
+    }
+
+    const MIB: usize = 1 << 20;
+
+    #[test]
+    fn shallow_inputs_run_in_place_and_deep_ones_on_the_core_thread() {
+        // What the compiler's own thread has left, roughly, at a derive.
+        let compiler_thread = Some(7 * MIB);
+        let shallow = [
+            "pub struct S { pub a : u32 , pub b : Option < String > , pub c : [ u16 ; 4 ] , }",
+            "# [ zelto ( rename_all = \"camelCase\" , deny_unknown_fields ) ] pub struct S < T > { \
+             # [ zelto ( skip_serializing_if = \"Vec::is_empty\" ) ] pub c : Vec < T > , pub d : ( u8 , i64 ) , }",
+            "# [ doc = \"A_doc_comment_is_not_parsed,_however_long_it_is:_...................................\" ] \
+             pub enum E { A , B ( u8 ) , C { x : u8 } , }",
+        ];
+        for text in shallow {
+            assert!(runs_in_place(need_of(text), compiler_thread), "{}", text);
+            assert!(!runs_in_place(need_of(text), None), "{}", text);
+        }
+        let deep_type = format!("pub struct Deep {{ pub value : {} u8 {} , }}", "Box <".repeat(128), ">".repeat(128));
+        let deep_expression = format!("enum E {{ A = {} 0 {} }}", "(".repeat(80), ")".repeat(80));
+        let deep_string = format!("# [ zelto ( into = \"{}u8\" ) ] struct S ;", "&".repeat(200));
+        for text in [deep_type, deep_expression, deep_string] {
+            assert!(!runs_in_place(need_of(&text), compiler_thread), "{}", text);
+            assert!(runs_in_place(need_of(&text), Some(64 * MIB)), "{}", text);
+        }
+    }
+
+    #[test]
+    fn the_remaining_stack_of_a_thread_is_read_within_its_size() {
+        let remaining = std::thread::Builder::new()
+            .stack_size(4 * MIB)
+            .spawn(remaining_stack)
+            .unwrap()
+            .join()
+            .unwrap();
+        if cfg!(all(target_os = "linux", target_env = "gnu")) {
+            let remaining = remaining.expect("known on Linux");
+            assert!(remaining > 3 * MIB && remaining < 4 * MIB, "{}", remaining);
+        }
+    }
+
 }

@@ -128,33 +128,45 @@ private:
 
 void put_u8(std::string& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
 
-void put_u32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) put_u8(out, static_cast<std::uint8_t>(v >> (8 * i)));
-}
+// One record of up to a group start's size, gathered before it is appended
+// in one go: appending byte by byte costs a capacity check per byte.
+class Record {
+public:
+    Record& u8(std::uint8_t v) {
+        bytes_[size_++] = static_cast<char>(v);
+        return *this;
+    }
+    Record& u32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes_[size_++] = static_cast<char>(v >> (8 * i));
+        return *this;
+    }
+    Record& tag(TreeTag tag) { return u8(static_cast<std::uint8_t>(tag)); }
+    void append_to(std::string& out) const { out.append(bytes_, size_); }
 
-void put_text(std::string& out, std::string_view s) {
+private:
+    char bytes_[14];
+    std::size_t size_ = 0;
+};
+
+void put_text(std::string& out, Record record, std::string_view s) {
     if (s.size() > UINT32_MAX) stop("internal error: token text too long for the compiler bridge");
-    put_u32(out, static_cast<std::uint32_t>(s.size()));
+    record.u32(static_cast<std::uint32_t>(s.size())).append_to(out);
     out.append(s);
 }
 
-void put_tag(std::string& out, TreeTag tag) { put_u8(out, static_cast<std::uint8_t>(tag)); }
-
 void encode_leaf(const syntax::TokenTree& tree, std::string& out) {
     if (auto i = tree.ident()) {
-        put_tag(out, TreeTag::Ident);
-        put_u32(out, i->span.id);
-        put_text(out, i->text);
+        put_text(out, Record().tag(TreeTag::Ident).u32(i->span.id), i->text);
     } else if (auto p = tree.punct()) {
-        put_tag(out, TreeTag::Punct);
-        put_u8(out, static_cast<std::uint8_t>(p->ch));
-        put_u8(out, static_cast<std::uint8_t>(p->spacing));
-        put_u32(out, p->span.id);
+        Record()
+            .tag(TreeTag::Punct)
+            .u8(static_cast<std::uint8_t>(p->ch))
+            .u8(static_cast<std::uint8_t>(p->spacing))
+            .u32(p->span.id)
+            .append_to(out);
     } else {
         auto l = tree.literal();
-        put_tag(out, TreeTag::Literal);
-        put_u32(out, l->span.id);
-        put_text(out, l->text);
+        put_text(out, Record().tag(TreeTag::Literal).u32(l->span.id), l->text);
     }
 }
 
@@ -182,16 +194,18 @@ void encode_trees(const TokenStream& stream, std::string& out) {
         Frame& f = frames.back();
         if (f.next == f.stream->size()) {
             frames.pop_back();
-            if (!frames.empty()) put_tag(out, TreeTag::GroupEnd);
+            if (!frames.empty()) put_u8(out, static_cast<std::uint8_t>(TreeTag::GroupEnd));
             continue;
         }
         const auto& tree = f.stream->trees[f.next++];
         if (auto g = tree.group()) {
-            put_tag(out, TreeTag::GroupStart);
-            put_u8(out, static_cast<std::uint8_t>(g->delimiter));
-            put_u32(out, g->span.id);
-            put_u32(out, g->open.id);
-            put_u32(out, g->close.id);
+            Record()
+                .tag(TreeTag::GroupStart)
+                .u8(static_cast<std::uint8_t>(g->delimiter))
+                .u32(g->span.id)
+                .u32(g->open.id)
+                .u32(g->close.id)
+                .append_to(out);
             frames.push_back({&g->stream, 0});
         } else {
             encode_leaf(tree, out);
@@ -208,8 +222,7 @@ std::string encode_tokens_reply(const TokenStream& stream) {
 
 std::string encode_stop_reply(std::string_view message) {
     std::string out;
-    put_u8(out, static_cast<std::uint8_t>(ReplyTag::Stop));
-    put_text(out, message);
+    put_text(out, Record().u8(static_cast<std::uint8_t>(ReplyTag::Stop)), message);
     return out;
 }
 

@@ -11,9 +11,18 @@ namespace zelto::syntax {
 
 namespace {
 
-constexpr std::string_view kPunctuation = "=<>!~+-*/%^&|@.,;:#$?";
+bool is_punctuation(char c) {
+    switch (c) {
+        case '=': case '<': case '>': case '!': case '~': case '+': case '-': case '*': case '/':
+        case '%': case '^': case '&': case '|': case '@': case '.': case ',': case ';': case ':':
+        case '#': case '$': case '?':
+            return true;
+        default:
+            return false;
+    }
+}
 
-bool is_punctuation(char c) { return c != '\0' && kPunctuation.find(c) != std::string_view::npos; }
+bool is_ascii_whitespace(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 
 bool is_whitespace(char32_t c) {
     return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x200E || c == 0x200F ||
@@ -42,6 +51,8 @@ public:
     Lexer(std::string_view text, SourceMap* map, Span fixed) : text_(text), map_(map), fixed_(fixed) {}
 
     Result<TokenStream> run() {
+        // Rust text has a token per few bytes.
+        trees_.trees.reserve(text_.size() / 4 + 1);
         if (auto bad = unicode::invalid_utf8_offset(text_); bad != std::string_view::npos)
             return fail(bad, "invalid UTF-8 in source text");
         while (pos_ < text_.size()) {
@@ -53,13 +64,14 @@ public:
             return error_at(open_.back().group.open,
                             std::string("unclosed delimiter `") + open + "`");
         }
-        return std::move(top_);
+        return std::move(trees_);
     }
 
 private:
     struct Frame {
-        Group group;
+        Group group;  // its trees are still in `trees_`
         char open;
+        std::size_t first;  // where its trees start in `trees_`
     };
 
     std::string_view text_;
@@ -70,7 +82,10 @@ private:
     std::size_t cursor_ = 0;
     LineColumn cursor_at_{1, 1};
     std::vector<Frame> open_;  // the groups being read, innermost last
-    TokenStream top_;
+    // The trees read so far, of the top level and of the open groups, in
+    // order; a group takes its own when it closes, at their final count,
+    // so no stream grows step by step.
+    TokenStream trees_;
 
     Span span_at(std::size_t offset) {
         if (!map_) return fixed_;
@@ -94,14 +109,23 @@ private:
         return error_at(span_at(offset), std::move(message));
     }
 
-    TokenStream& out() { return open_.empty() ? top_ : open_.back().group.stream; }
+    TokenStream& out() { return trees_; }
 
     char byte_at(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
 
     Status next() {
         std::size_t start = pos_;
-        char32_t c = scan::char_at(text_, start);
         char b = text_[start];
+        // Templates are ASCII with spaces between tokens: runs of blanks and
+        // identifiers that cannot start a literal take the short way.
+        if (is_ascii_whitespace(b)) {
+            do ++pos_;
+            while (pos_ < text_.size() && is_ascii_whitespace(text_[pos_]));
+            return ok_status();
+        }
+        if (((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_') && b != 'b' && b != 'c' && b != 'r')
+            return ident();
+        char32_t c = scan::char_at(text_, start);
         if (is_whitespace(c)) {
             pos_ += scan::char_size(text_, start);
             return ok_status();
@@ -133,7 +157,7 @@ private:
 
     Status ident() {
         std::size_t start = pos_;
-        if (text_.substr(start, 2) == "r#" && scan::is_ident_start(scan::char_at(text_, start + 2))) {
+        if (text_[start] == 'r' && byte_at(start + 1) == '#' && scan::is_ident_start(scan::char_at(text_, start + 2))) {
             std::size_t end = scan::ident_end(text_, start + 2);
             std::string_view name = text_.substr(start + 2, end - start - 2);
             if (may_not_be_raw(name))
@@ -182,7 +206,7 @@ private:
         if (open_.size() >= kMaxNesting)
             return fail(start, "delimiters nested deeper than " + std::to_string(kMaxNesting) + " levels");
         char open = text_[start];
-        Frame frame{Group{}, open};
+        Frame frame{Group{}, open, trees_.size()};
         frame.group.delimiter = delimiter_of(open);
         frame.group.open = span_at(start);
         frame.group.span = span_at(start);
@@ -199,8 +223,13 @@ private:
         if (closer_of(open_.back().open) != close)
             return fail(start, std::string("mismatched closing delimiter: `") + close + "`");
         Group group = std::move(open_.back().group);
+        std::size_t first = open_.back().first;
         open_.pop_back();
         group.close = span_at(start);
+        auto& trees = trees_.trees;
+        group.stream.trees.reserve(trees.size() - first);
+        for (std::size_t i = first; i < trees.size(); ++i) group.stream.trees.push_back(std::move(trees[i]));
+        trees.erase(trees.begin() + static_cast<std::ptrdiff_t>(first), trees.end());
         out().push(std::move(group));
         ++pos_;
         return ok_status();

@@ -50,31 +50,36 @@ public:
         for (const auto& a : args) scope_.emplace_back(a.name, a.value);
     }
 
-    void expand(const TokenStream& tmpl, TokenStream& out) {
+    // Expands `tmpl` into `out`. The template is lexed for this call only,
+    // so its trees are moved out once they are used for the last time
+    // (`last`); the names of pieces stay in place, bindings refer to them.
+    void expand(TokenStream& tmpl, TokenStream& out, bool last) {
         // A fresh stream holds at least the template's own tokens; growing
         // it step by step would move every token each time.
         if (out.empty()) out.trees.reserve(tmpl.size());
         for (std::size_t i = 0; i < tmpl.size(); ++i) {
-            const TokenTree& tree = tmpl.trees[i];
+            TokenTree& tree = tmpl.trees[i];
             if (is_piece_start(tmpl, i)) {
                 const TokenTree& next = tmpl.trees[i + 1];
                 if (auto id = next.ident()) {
                     find(id->text).append_to(out);
                     ++i;
                 } else {
-                    i = repetition(tmpl, i, out);
+                    i = repetition(tmpl, i, out, last);
                 }
                 continue;
             }
             if (auto g = tree.group()) {
                 Group copy{g->delimiter, {}, g->span, g->open, g->close};
-                expand(g->stream, copy.stream);
-                out.push(std::move(copy));
+                expand(g->stream, copy.stream, last);
+                out.trees.emplace_back(std::move(copy));
                 continue;
             }
-            out.push(tree);
+            bool punct = tree.punct() != nullptr;
+            if (last) out.trees.push_back(std::move(tree));
+            else out.trees.push_back(tree);
             // What follows is a piece, not this punctuation's partner.
-            if (auto p = tree.punct(); p && is_piece_start(tmpl, i + 1))
+            if (punct && is_piece_start(tmpl, i + 1))
                 out.trees.back().node.get_if<Punct>()->spacing = Spacing::Alone;
         }
     }
@@ -89,8 +94,8 @@ private:
     }
 
     // `#(body)*` or `#(body) sep *` starting at `i`; returns the index of the star.
-    std::size_t repetition(const TokenStream& tmpl, std::size_t i, TokenStream& out) {
-        const TokenStream& body = tmpl.trees[i + 1].group()->stream;
+    std::size_t repetition(TokenStream& tmpl, std::size_t i, TokenStream& out, bool last) {
+        TokenStream& body = tmpl.trees[i + 1].group()->stream;
         std::optional<Punct> separator;
         std::size_t star = i + 2;
         if (star < tmpl.size() && !tmpl.trees[star].is_punct('*') && tmpl.trees[star].punct()) {
@@ -121,7 +126,7 @@ private:
         for (std::size_t k = 0; k < count; ++k) {
             if (k > 0 && separator) out.push(*separator);
             for (const auto& [name, list] : lists) scope_.emplace_back(name, list.at(k));
-            expand(body, out);
+            expand(body, out, last && k + 1 == count);
             for (std::size_t n = 0; n < lists.size(); ++n) scope_.pop_back();
         }
         return star;
@@ -139,7 +144,7 @@ TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_l
         if (!used) unreachable("template error: piece `#" + std::string(a.name) + "` is bound but never used");
     }
     TokenStream out;
-    Expander(args).expand(*tokens, out);
+    Expander(args).expand(*tokens, out, true);
     return out;
 }
 

@@ -7,6 +7,9 @@ namespace zelto::syntax::scan {
 namespace {
 
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_ascii_ident_continue(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_';
+}
 bool is_hex_digit(char32_t c) {
     return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -147,15 +150,24 @@ LiteralExtent single_quoted(std::string_view text, std::size_t pos, LiteralKind 
 
 }  // namespace
 
-bool is_ident_start(char32_t c) { return c == '_' || unicode::is_xid_start(c); }
-bool is_ident_continue(char32_t c) { return unicode::is_xid_continue(c); }
+bool is_ident_start(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return unicode::is_xid_start(c);
+}
+
+bool is_ident_continue(char32_t c) {
+    if (c < 0x80) return is_ascii_ident_continue(static_cast<unsigned char>(c));
+    return unicode::is_xid_continue(c);
+}
 
 char32_t char_at(std::string_view text, std::size_t pos) {
     if (pos >= text.size()) return 0;
+    if (auto b = static_cast<unsigned char>(text[pos]); b < 0x80) return b;
     return unicode::decode_utf8(text, pos);
 }
 
 std::size_t char_size(std::string_view text, std::size_t pos) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) return 1;
     std::size_t end = pos;
     unicode::decode_utf8(text, end);
     return end - pos;
@@ -164,6 +176,10 @@ std::size_t char_size(std::string_view text, std::size_t pos) {
 std::size_t ident_end(std::string_view text, std::size_t pos) {
     std::size_t i = pos;
     if (!is_ident_start(char_at(text, i))) return pos;
+    // Generated code and nearly all input is ASCII: whole runs of it are
+    // taken without decoding.
+    i += char_size(text, i);
+    while (i < text.size() && is_ascii_ident_continue(static_cast<unsigned char>(text[i]))) ++i;
     while (i < text.size()) {
         std::size_t next = i;
         if (!is_ident_continue(unicode::decode_utf8(text, next))) break;

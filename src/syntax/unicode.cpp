@@ -74,6 +74,10 @@ bool is_printable(char32_t c) {
 }
 
 char32_t decode_utf8(std::string_view text, std::size_t& pos) {
+    if (auto lead = static_cast<unsigned char>(text[pos]); lead < 0x80) {
+        ++pos;
+        return lead;
+    }
     std::size_t len = sequence_length(text, pos);
     if (len == 0) {
         ++pos;
@@ -127,6 +131,10 @@ void append_unicode_escape(std::string& out, char32_t c) {
 
 std::size_t invalid_utf8_offset(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         std::size_t len = sequence_length(text, pos);
         if (len == 0) return pos;
         pos += len;

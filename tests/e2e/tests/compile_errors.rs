@@ -241,6 +241,25 @@ fn structs_of_twenty_thousand_fields_compile() {
     assert!(failures.is_empty(), "{}", failures.join("\n"));
 }
 
+// The deepest fixture again on a compiler thread of 64 MiB, which has room
+// for the core to run on it in place: the bridge's bound of its stack need
+// must hold there too.
+#[test]
+fn the_deepest_fixture_compiles_in_place_on_a_large_compiler_stack() {
+    let crates = crates();
+    let (fixtures, _) = fixtures("compile_pass");
+    let dir = env::temp_dir().join(format!("zelto_e2e_in_place_{}", std::process::id()));
+    fs::create_dir_all(&dir).expect("work directory");
+    fs::copy(fixtures.join("deep.rs"), dir.join("deep_in_place.rs")).expect("copy fixture");
+    let output = rustc_command(&crates, &dir, "deep_in_place", "2021")
+        .env("RUST_MIN_STACK", (64 << 20).to_string())
+        .output()
+        .expect("run rustc");
+    let _ = fs::remove_file(rmeta_path("deep_in_place", "2021"));
+    let _ = fs::remove_dir_all(&dir);
+    assert!(output.status.success(), "{:?}\n{}", output.status, String::from_utf8_lossy(&output.stderr));
+}
+
 fn run_ok(command: &mut Command) {
     let output = command.output().unwrap_or_else(|e| panic!("cannot run {:?}: {}", command, e));
     assert!(output.status.success(), "{:?} failed:\n{}", command, String::from_utf8_lossy(&output.stderr));
