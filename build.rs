@@ -13,7 +13,7 @@ use std::time::Duration;
 // time" in the README. Most of the core compiles at OPT_LEVEL; the sources
 // every expansion spends its time in (token copies, quoting and lexing the
 // quoted templates, the input stream, the bridge's buffers) at
-// HOT_OPT_LEVEL, in a chunk of their own.
+// HOT_OPT_LEVEL, in chunks of their own.
 const OPT_LEVEL: &str = "-Og";
 const HOT_OPT_LEVEL: &str = "-O1";
 const HOT_SOURCES: &[&str] = &[
@@ -25,6 +25,8 @@ const HOT_SOURCES: &[&str] = &[
     "syntax/token.cpp",
     "syntax/unicode.cpp",
 ];
+// What a source costs at HOT_OPT_LEVEL, in percent of its cost at OPT_LEVEL.
+const HOT_COST_PERCENT: u64 = 160;
 const ARCHIVE: &str = "zelto_core";
 // Sources that stay an object of their own in the archive: tests link
 // stand-in derive entries in place of these.
@@ -187,13 +189,15 @@ fn compile_core(
     let (hot, chunked): (Vec<&PathBuf>, Vec<&PathBuf>) = rest.into_iter().partition(|source| named(HOT_SOURCES, source));
     let flags_of = |source: &PathBuf| if named(HOT_SOURCES, source) { &flags.hot } else { &flags.cold };
     let weights: Vec<u64> = chunked.iter().map(|source| source_weight(source)).collect();
-    let count = (weights.iter().sum::<u64>() / MIN_CHUNK_WORK).clamp(1, workers as u64) as usize;
-    // The hot chunk is the longest: it starts first, so that with fewer
-    // workers than chunks it does not wait for a free one.
-    let mut chunks = Vec::new();
-    if !hot.is_empty() {
-        chunks.push(hot);
-    }
+    let total: u64 = weights.iter().sum();
+    let count = (total / MIN_CHUNK_WORK).clamp(1, workers as u64) as usize;
+    // The hot sources, at their higher level, are cut into chunks no longer
+    // than the others; they start first, so that with fewer workers than
+    // chunks the longest do not wait for a free one.
+    let hot_weights: Vec<u64> = hot.iter().map(|source| source_weight(source) * HOT_COST_PERCENT / 100).collect();
+    let share = (total / count as u64).max(1);
+    let hot_count = ((hot_weights.iter().sum::<u64>() + share - 1) / share).clamp(1, hot.len().max(1) as u64) as usize;
+    let mut chunks = split_into_chunks(&hot, &hot_weights, hot_count);
     chunks.extend(split_into_chunks(&chunked, &weights, count));
     chunks.extend(separate.into_iter().map(|source| vec![source]));
     let mut jobs = Vec::new();
