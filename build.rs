@@ -51,7 +51,7 @@ fn main() {
     let mut files = Vec::new();
     let mut dirs = Vec::new();
     collect_cpp_files(&src, &mut files, &mut dirs);
-    files.sort();
+    insertion_sort(&mut files, |a, b| a > b);
     // Every C++ file, and the directories below `src`, which hold only C++,
     // so that added files count too. Not `src` itself: it also holds
     // lib.rs, whose changes need no C++ rebuild.
@@ -229,7 +229,7 @@ fn compile_core(
         }
     }
     // Longest first, so that the last source to start is a short one.
-    retry.sort_by_key(|source| std::cmp::Reverse(source_weight(source)));
+    insertion_sort(&mut retry, |a, b| source_weight(a) < source_weight(b));
     let jobs: Vec<Job> = retry
         .iter()
         .map(|source| {
@@ -316,6 +316,19 @@ fn code_length(text: &str) -> usize {
         };
     }
     code
+}
+
+// Sorts so that no item is `after` the next one; stable. The lists are a
+// few hundred paths, and the standard sorts are much more code for the
+// build script to compile first.
+fn insertion_sort<T>(items: &mut [T], after: impl Fn(&T, &T) -> bool) {
+    for i in 1..items.len() {
+        let mut j = i;
+        while j > 0 && after(&items[j - 1], &items[j]) {
+            items.swap(j - 1, j);
+            j -= 1;
+        }
+    }
 }
 
 // One compile: a source (or chunk) into an object.
