@@ -30,6 +30,10 @@ struct ExprOrBlock {
     static ExprOrBlock block(syntax::TokenStream tokens) { return {Block{std::move(tokens)}}; }
 
     bool is_block() const { return node.is<Block>(); }
+    // The tokens as statements, as StatementsView writes them, moved out.
+    syntax::TokenStream take_statements() && {
+        return std::move(node.visit([](auto& n) -> syntax::TokenStream& { return n.tokens; }));
+    }
     const syntax::TokenStream& tokens() const {
         return node.visit([](const auto& n) -> const syntax::TokenStream& { return n.tokens; });
     }

@@ -1,5 +1,7 @@
 #include "wrapper.hpp"
 
+#include <utility>
+
 #include "syntax/quote.hpp"
 
 namespace zelto {
@@ -24,7 +26,7 @@ syntax::TokenStream enclose_in_anonymous_const(const syntax::Path* crate_path,
             #impl_block
         };
     )",
-                 {{"use_zelto", use_zelto}, {"impl_block", impl_block}});
+                 {{"use_zelto", use_zelto}, {"impl_block", std::move(impl_block)}});
 }
 
 }  // namespace zelto

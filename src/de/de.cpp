@@ -23,7 +23,7 @@ using syntax::quote;
 
 namespace {
 
-TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams& params, const ExprOrBlock& body) {
+TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams& params, ExprOrBlock body) {
     DeGenerics generics = params.split_generics();
     std::optional<TokenStream> allow = deprecation_lint_allowance(model.source);
     if (const syntax::Path* remote = model.attrs.remote())
@@ -49,7 +49,7 @@ TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams&
                       {"remote", *remote},
                       {"delife", params.borrow_lifetime()},
                       {"stubs", emit_use_stubs(model, params.packed)},
-                      {"body", StatementsView{body}}});
+                      {"body", std::move(body).take_statements()}});
     return quote(R"(
         #[automatically_derived]
         #allow
@@ -68,7 +68,7 @@ TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams&
                   {"ident", model.ident},
                   {"ty_generics", generics.ty_generics},
                   {"where_clause", generics.where_clause},
-                  {"body", StatementsView{body}}});
+                  {"body", std::move(body).take_statements()}});
 }
 
 void reject_unsized_struct(const ErrorCollector& collector, const ContainerModel& model) {
@@ -103,7 +103,7 @@ syntax::Result<TokenStream> build_deserialize_impl(syntax::DeriveInput& input) {
 
     DeParams params = DeParams::build(*model);
     ExprOrBlock body = gen_de_body(*model, params);
-    return enclose_in_anonymous_const(model->attrs.crate_path(), render_deserialize_impl(*model, params, body));
+    return enclose_in_anonymous_const(model->attrs.crate_path(), render_deserialize_impl(*model, params, std::move(body)));
 }
 
 void check_deserialize_preconditions(const ErrorCollector& collector, const ContainerModel& model) {

@@ -216,12 +216,12 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
     )",
                                     {{"slot_decls", slot_decls},
                                      {"collect", collect},
-                                     {"key_loop", key_loop},
+                                     {"key_loop", std::move(key_loop)},
                                      {"let_default", let_container_default(attrs.default_policy(), DefaultBindingType::VisitorValue)},
                                      {"slot_takes", slot_takes},
                                      {"flatten_takes", flatten_takes},
                                      {"leftover_check", leftover_check},
-                                     {"value", value}}));
+                                     {"value", std::move(value)}}));
 }
 
 }  // namespace
@@ -321,7 +321,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const std::vector<Fi
                                      {"visitor_declaration", visitor_declaration(params, generics, expecting, methods)},
                                      {"seed_impl", seed_impl},
                                      {"fields_const", fields_const},
-                                     {"final_expr", final_expr}}));
+                                     {"final_expr", std::move(final_expr)}}));
 }
 
 }  // namespace zelto::de

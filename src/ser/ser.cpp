@@ -29,7 +29,7 @@ using syntax::quote;
 
 namespace {
 
-TokenStream render_impl(const ContainerModel& model, const SerParams& params, const ExprOrBlock& body) {
+TokenStream render_impl(const ContainerModel& model, const SerParams& params, ExprOrBlock body) {
     const syntax::Generics& generics = params.bounded_generics;
     TokenStream impl_generics = syntax::impl_generics_tokens(generics);
     TokenStream ty_generics = syntax::type_generics_tokens(generics);
@@ -57,7 +57,7 @@ TokenStream render_impl(const ContainerModel& model, const SerParams& params, co
                       {"vis", model.source.vis},
                       {"remote", *remote},
                       {"stubs", emit_use_stubs(model, params.packed)},
-                      {"body", StatementsView{body}}});
+                      {"body", std::move(body).take_statements()}});
     return quote(R"(
         #[automatically_derived]
         #allow
@@ -75,7 +75,7 @@ TokenStream render_impl(const ContainerModel& model, const SerParams& params, co
                   {"ident", model.ident},
                   {"ty_generics", ty_generics},
                   {"where_clause", where_clause},
-                  {"body", StatementsView{body}}});
+                  {"body", std::move(body).take_statements()}});
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ syntax::Result<TokenStream> build_serialize_impl(syntax::DeriveInput& input) {
 
     SerParams params = SerParams::build(*model);
     ExprOrBlock body = emit_ser_body(*model, params);
-    return enclose_in_anonymous_const(model->attrs.crate_path(), render_impl(*model, params, body));
+    return enclose_in_anonymous_const(model->attrs.crate_path(), render_impl(*model, params, std::move(body)));
 }
 
 void reject_identifier_containers(const ErrorCollector& collector, const ContainerModel& model) {

@@ -20,6 +20,14 @@ void QuoteArg::append_to(TokenStream& out) const {
     ops_->emit(value_, out);
 }
 
+const QuoteArg::Ops QuoteArg::kHandedOver{&PieceOps<TokenStream>::emit, nullptr, nullptr};
+
+// The stream was bound as an rvalue: it is not const, and nothing reads it
+// after the quote.
+void QuoteArg::move_to(TokenStream& out) const {
+    out.append(std::move(*const_cast<TokenStream*>(static_cast<const TokenStream*>(value_))));
+}
+
 namespace {
 
 bool is_piece_start(const TokenStream& s, std::size_t i) {
@@ -45,7 +53,9 @@ void collect_piece_names(const TokenStream& s, std::vector<std::string_view>& na
 
 class Expander {
 public:
-    explicit Expander(std::initializer_list<QuoteBinding> args) {
+    // `named`: every use of a piece in the template, repetitions included.
+    Expander(std::initializer_list<QuoteBinding> args, const std::vector<std::string_view>& named)
+        : named_(named) {
         scope_.reserve(args.size());
         for (const auto& a : args) scope_.emplace_back(a.name, a.value);
     }
@@ -62,7 +72,9 @@ public:
             if (is_piece_start(tmpl, i)) {
                 const TokenTree& next = tmpl.trees[i + 1];
                 if (auto id = next.ident()) {
-                    find(id->text).append_to(out);
+                    const QuoteArg& piece = find(id->text);
+                    if (piece.is_handed_over() && repetitions_ == 0 && uses(id->text) == 1) piece.move_to(out);
+                    else piece.append_to(out);
                     ++i;
                 } else {
                     i = repetition(tmpl, i, out, last);
@@ -86,6 +98,14 @@ public:
 
 private:
     std::vector<std::pair<std::string_view, QuoteArg>> scope_;  // innermost binding last
+    const std::vector<std::string_view>& named_;
+    int repetitions_ = 0;  // repetitions around the tokens being expanded
+
+    std::size_t uses(std::string_view name) const {
+        std::size_t count = 0;
+        for (auto n : named_) count += n == name;
+        return count;
+    }
 
     const QuoteArg& find(std::string_view name) const {
         for (auto it = scope_.rbegin(); it != scope_.rend(); ++it)
@@ -126,7 +146,9 @@ private:
         for (std::size_t k = 0; k < count; ++k) {
             if (k > 0 && separator) out.push(*separator);
             for (const auto& [name, list] : lists) scope_.emplace_back(name, list.at(k));
+            ++repetitions_;
             expand(body, out, last && k + 1 == count);
+            --repetitions_;
             for (std::size_t n = 0; n < lists.size(); ++n) scope_.pop_back();
         }
         return star;
@@ -144,7 +166,7 @@ TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_l
         if (!used) unreachable("template error: piece `#" + std::string(a.name) + "` is bound but never used");
     }
     TokenStream out;
-    Expander(args).expand(*tokens, out, true);
+    Expander(args, named).expand(*tokens, out, true);
     return out;
 }
 

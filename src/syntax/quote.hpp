@@ -32,7 +32,9 @@ void to_tokens(const Literal& literal, TokenStream& out);
 // `to_tokens(const T&, TokenStream&)` (found by argument-dependent lookup),
 // a list of such values (std::vector, for repetitions), or an optional one
 // (nothing when empty). It refers to the value without copying it, so it
-// may only live as an argument of quote() or quote_spanned().
+// may only live as an argument of quote() or quote_spanned(). A stream
+// handed over as an rvalue is moved into the output when the template names
+// it once, outside any repetition.
 class QuoteArg {
 public:
     template <class T>
@@ -41,12 +43,16 @@ public:
     QuoteArg(const std::vector<T>& list) : value_(&list), ops_(&ListOps<T>::ops) {}
     template <class T>
     QuoteArg(const std::optional<T>& value) : value_(&value), ops_(&OptionalOps<T>::ops) {}
+    QuoteArg(TokenStream&& stream) : value_(&stream), ops_(&kHandedOver) {}
 
     bool is_list() const { return ops_->size != nullptr; }
     std::size_t size() const { return ops_->size(value_); }
     QuoteArg at(std::size_t i) const { return ops_->at(value_, i); }
     // A plain piece's tokens; a list here stops.
     void append_to(TokenStream& out) const;
+    // Moves a stream handed over into `out`; only once.
+    bool is_handed_over() const { return ops_ == &kHandedOver; }
+    void move_to(TokenStream& out) const;
 
 private:
     struct Ops {
@@ -75,6 +81,8 @@ private:
         }
         static constexpr Ops ops{&emit, nullptr, nullptr};
     };
+
+    static const Ops kHandedOver;
 
     const void* value_;
     const Ops* ops_;

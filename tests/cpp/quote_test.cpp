@@ -75,6 +75,16 @@ TEST(Quote, RepetitionsAdvanceListsInLockstep) {
               "a =J > [<1> | <2>] ; b =J > [] ; c =J > [<3>] ;");
 }
 
+// A stream handed over is moved in only where the template writes it once:
+// named twice, or inside a repetition, every place gets all of it.
+TEST(Quote, AHandedOverStreamIsWrittenWhereverItIsNamed) {
+    EXPECT_EQ(describe(quote("{ #body }", {{"body", quote("a b", {})}})), "{a b}");
+    EXPECT_EQ(describe(quote("#x + #x", {{"x", quote("f()", {})}})), "f () + f ()");
+    std::vector<Ident> names{make_ident("a"), make_ident("b")};
+    EXPECT_EQ(describe(quote("#(#name: #ty;)*", {{"name", names}, {"ty", quote("u8", {})}})),
+              "a : u8 ; b : u8 ;");
+}
+
 TEST(Quote, TemplateTokensAtTheCallSiteOrTheGivenSpanPiecesKeepTheirs) {
     Ident field = make_ident("x", Span{5});
     TokenStream out = quote_spanned(Span{9}, "_zelto::Serialize::serialize(&self.#field)", {{"field", field}});
