@@ -223,16 +223,16 @@ fn compile_core(
             Some(failure) if chunk.len() > 1 => {
                 let first_error = failure.lines().find(|l| l.contains("error")).unwrap_or("").trim().to_owned();
                 clashes.push(format!("{} ({})", job.source.display(), first_error));
-                retry.extend(chunk.iter().map(|source| (*source).clone()));
+                retry.extend(chunk.iter().map(|source| (source_weight(source), (*source).clone())));
             }
             Some(failure) => failures.push(failure),
         }
     }
     // Longest first, so that the last source to start is a short one.
-    insertion_sort(&mut retry, |a, b| source_weight(a) < source_weight(b));
+    insertion_sort(&mut retry, |a, b| a.0 < b.0);
     let jobs: Vec<Job> = retry
         .iter()
-        .map(|source| {
+        .map(|(_, source)| {
             let relative = source.strip_prefix(src).expect("source under src");
             let name = relative.to_string_lossy().replace(['/', '\\'], "__");
             Job { source: source.clone(), object: obj_dir.join(format!("{}.o", name)), flags: flags_of(source) }
