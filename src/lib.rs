@@ -24,7 +24,7 @@
 extern crate proc_macro;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
-use std::sync::{mpsc, Mutex};
+use std::sync::{Condvar, Mutex, MutexGuard};
 
 #[proc_macro_derive(Serialize, attributes(zelto))]
 pub fn derive_serialize(input: TokenStream) -> TokenStream {
@@ -349,55 +349,92 @@ fn remaining_stack() -> Option<usize> {
 /// the core's recursion is bounded by its nesting limit, but the compiler
 /// may run us on a thread with little stack, and a thread of our own per
 /// call would cost more than most expansions (a fresh stack and allocator
-/// caches every time). Calls take turns on it.
-struct CoreThread {
-    requests: mpsc::Sender<(DeriveKind, Vec<u8>)>,
-    answers: mpsc::Receiver<CoreAnswer>,
+/// caches every time). Calls take turns on it: a caller holds CORE_TURN for
+/// its whole call and meets the thread in CORE_DESK. A mutex and two
+/// condition variables rather than channels: channels are most of this
+/// crate's code to compile.
+struct CoreThread;
+
+/// Held by the caller whose turn it is.
+static CORE_TURN: Mutex<()> = Mutex::new(());
+static CORE_DESK: Mutex<Desk> = Mutex::new(Desk { request: None, answer: None, running: false });
+/// Wakes the core's thread when a request is on the desk.
+static REQUEST_READY: Condvar = Condvar::new();
+/// Wakes the caller when the answer is on the desk, or the thread is gone.
+static ANSWER_READY: Condvar = Condvar::new();
+
+struct Desk {
+    request: Option<(DeriveKind, Vec<u8>)>,
+    answer: Option<CoreAnswer>,
+    running: bool,
 }
 
-static CORE_THREAD: Mutex<Option<CoreThread>> = Mutex::new(None);
+fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
+    mutex.lock().unwrap_or_else(|poisoned| poisoned.into_inner())
+}
+
+/// Marks the core's thread as gone when it ends, however it ends, so that
+/// a waiting caller wakes and the next call starts another.
+struct Leaving;
+
+impl Drop for Leaving {
+    fn drop(&mut self) {
+        lock(&CORE_DESK).running = false;
+        ANSWER_READY.notify_all();
+    }
+}
 
 impl CoreThread {
     /// Runs the core on its thread; hands the request back when no thread
     /// can be had, to run on the caller's.
     fn run(kind: DeriveKind, request: Vec<u8>) -> Result<CoreAnswer, Vec<u8>> {
-        let mut slot = CORE_THREAD.lock().unwrap_or_else(|poisoned| poisoned.into_inner());
-        let core = match slot.take() {
-            Some(core) => core,
-            None => match CoreThread::start() {
-                Some(core) => core,
-                None => return Err(request),
-            },
-        };
-        let answer = core.requests.send((kind, request)).ok().and_then(|()| core.answers.recv().ok());
-        match answer {
-            Some(answer) => {
-                *slot = Some(core);
-                Ok(answer)
+        let _turn = lock(&CORE_TURN);
+        if !lock(&CORE_DESK).running && !CoreThread::start() {
+            return Err(request);
+        }
+        let mut desk = lock(&CORE_DESK);
+        desk.request = Some((kind, request));
+        REQUEST_READY.notify_one();
+        loop {
+            if let Some(answer) = desk.answer.take() {
+                return Ok(answer);
             }
-            // The thread is gone; the next call starts another.
-            None => {
-                drop(slot);
+            if !desk.running {
+                desk.request = None;
+                drop(desk);
                 raise_stop("internal error: the derive core's thread failed")
             }
+            desk = ANSWER_READY.wait(desk).unwrap_or_else(|poisoned| poisoned.into_inner());
         }
     }
 
-    fn start() -> Option<CoreThread> {
-        let (requests, incoming) = mpsc::channel::<(DeriveKind, Vec<u8>)>();
-        let (outgoing, answers) = mpsc::channel();
-        std::thread::Builder::new()
+    fn start() -> bool {
+        lock(&CORE_DESK).running = true;
+        let spawned = std::thread::Builder::new()
             .name("zelto_derive core".to_owned())
             .stack_size(CORE_STACK_SIZE)
-            .spawn(move || {
-                for (kind, request) in incoming {
-                    if outgoing.send(Reply::call_here(kind, &request)).is_err() {
-                        break;
-                    }
+            .spawn(CoreThread::serve);
+        if spawned.is_err() {
+            lock(&CORE_DESK).running = false;
+        }
+        spawned.is_ok()
+    }
+
+    fn serve() {
+        let _leaving = Leaving;
+        let mut desk = lock(&CORE_DESK);
+        loop {
+            match desk.request.take() {
+                Some((kind, request)) => {
+                    drop(desk);
+                    let answer = Reply::call_here(kind, &request);
+                    desk = lock(&CORE_DESK);
+                    desk.answer = Some(answer);
+                    ANSWER_READY.notify_one();
                 }
-            })
-            .ok()?;
-        Some(CoreThread { requests, answers })
+                None => desk = REQUEST_READY.wait(desk).unwrap_or_else(|poisoned| poisoned.into_inner()),
+            }
+        }
     }
 }
 
