@@ -1,5 +1,6 @@
 #include "syntax/parse.hpp"
 
+#include "syntax/derive_input.hpp"
 #include "syntax/parse_support.hpp"
 
 namespace zelto::syntax {
@@ -20,6 +21,12 @@ auto parse_all(const TokenStream& tokens, Parse parse) -> decltype(parse(std::de
 
 Result<DeriveInput> parse_derive_input(const TokenStream& tokens) {
     return parse_all(tokens, [](ParseStream& in) { return parse_derive_input(in); });
+}
+
+Result<TokenStream> drive_derive_input(const TokenStream& tokens, DeriveDriver driver) {
+    Result<DeriveInput> parsed = parse_derive_input(tokens);
+    if (!parsed) return std::move(parsed).error();
+    return driver(*parsed);
 }
 
 Result<Type> parse_type(const TokenStream& tokens) {
