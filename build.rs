@@ -31,12 +31,15 @@ const ARCHIVE: &str = "zelto_core";
 // Sources that stay an object of their own in the archive: tests link
 // stand-in derive entries in place of these.
 const SEPARATE_SOURCES: &[&str] = &["lib.cpp"];
-// The least own work, in the units of `source_weight` (milliseconds of GCC
-// at -Og), for which a chunk is opened. Every chunk first pays about 500 ms
-// for parsing the headers and instantiating again the templates that chunks
-// share; a chunk with less work than this adds more CPU than it takes off the
-// wall.
-const MIN_CHUNK_WORK: u64 = 900;
+// What each source costs the compiler within a chunk, in milliseconds of
+// CPU at OPT_LEVEL, as tools/measure_source_costs.py fitted them; sources it
+// does not list are weighed by `estimated_cost`.
+const COSTS_FILE: &str = "source-costs.txt";
+// The least own work, in the units of COSTS_FILE, for which a chunk is
+// opened. Every chunk first pays about 350 ms for parsing the headers and
+// instantiating again the templates that chunks share; a chunk with less
+// work than this adds more CPU than it takes off the wall.
+const MIN_CHUNK_WORK: u64 = 600;
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
@@ -44,6 +47,7 @@ fn main() {
     let src = manifest_dir.join("src");
 
     println!("cargo:rerun-if-changed=build.rs");
+    println!("cargo:rerun-if-changed={}", COSTS_FILE);
     println!("cargo:rerun-if-env-changed=CXX");
     println!("cargo:rerun-if-env-changed=CXXFLAGS");
     println!("cargo:rerun-if-env-changed=AR");
@@ -81,7 +85,9 @@ fn main() {
     let workers = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1).max(1);
     let obj_dir = out_dir.join("obj");
     fs::create_dir_all(&obj_dir).unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
-    let objects = compile_core(&cxx, &flags, &src, &sources, &obj_dir, workers)
+    let costs = fs::read_to_string(manifest_dir.join(COSTS_FILE)).unwrap_or_default();
+    let weigh = |source: &Path| source_cost(&costs, &src, source);
+    let objects = compile_core(&cxx, &flags, &src, &sources, &obj_dir, workers, &weigh)
         .unwrap_or_else(|failures| {
             probe_compiler(&cxx, &flags.cold, &out_dir);
             fail(&format!("the C++ core failed to compile:\n{}", failures.join("\n")))
@@ -169,13 +175,14 @@ fn probe_compiler(cxx: &str, flags: &[String], out_dir: &Path) {
     }
 }
 
-// The sources compile in chunks: each chunk is a file that includes a run of
-// neighbouring sources, so the headers they share are parsed, and the
-// templates they share instantiated, once per chunk instead of once per
-// source. There are as many chunks as the work pays for (MIN_CHUNK_WORK), at
-// most one per worker. A chunk that fails (two of its sources clash on a
-// file-local name, say) is compiled again source by source, with a warning,
-// so that a clash costs build time but never breaks a build.
+// The sources compile in chunks: each chunk is a file that includes some
+// of the sources, so the headers they share are parsed, and the templates
+// they share instantiated, once per chunk instead of once per source. There
+// are as many chunks as the work pays for (MIN_CHUNK_WORK), at most one per
+// worker with the separate sources counted. A chunk that fails (two of its
+// sources clash on a file-local name, say) is compiled again source by
+// source, with a warning, so that a clash costs build time but never
+// breaks a build.
 fn compile_core(
     cxx: &str,
     flags: &Flags,
@@ -183,22 +190,24 @@ fn compile_core(
     sources: &[&PathBuf],
     obj_dir: &Path,
     workers: usize,
+    weigh: &dyn Fn(&Path) -> u64,
 ) -> Result<Vec<PathBuf>, Vec<String>> {
     let named = |names: &[&str], source: &PathBuf| names.iter().any(|name| source.strip_prefix(src).map_or(false, |r| r == Path::new(name)));
     let (separate, rest): (Vec<&PathBuf>, Vec<&PathBuf>) = sources.iter().partition(|source| named(SEPARATE_SOURCES, source));
     let (hot, chunked): (Vec<&PathBuf>, Vec<&PathBuf>) = rest.into_iter().partition(|source| named(HOT_SOURCES, source));
     let flags_of = |source: &PathBuf| if named(HOT_SOURCES, source) { &flags.hot } else { &flags.cold };
-    let weights: Vec<u64> = chunked.iter().map(|source| source_weight(source)).collect();
-    let total: u64 = weights.iter().sum();
-    let count = (total / MIN_CHUNK_WORK).clamp(1, workers as u64) as usize;
-    // The hot sources, at their higher level, are cut into chunks no longer
-    // than the others; they start first, so that with fewer workers than
+    let weights: Vec<u64> = chunked.iter().map(|source| weigh(source)).collect();
+    let hot_weights: Vec<u64> = hot.iter().map(|source| weigh(source) * HOT_COST_PERCENT / 100).collect();
+    let total: u64 = weights.iter().sum::<u64>() + hot_weights.iter().sum::<u64>();
+    let slots = (total / MIN_CHUNK_WORK).clamp(1, workers.saturating_sub(separate.len()).max(1) as u64);
+    // The hot sources, at their higher level, get chunks of about the same
+    // work as the others; they start first, so that with fewer workers than
     // chunks the longest do not wait for a free one.
-    let hot_weights: Vec<u64> = hot.iter().map(|source| source_weight(source) * HOT_COST_PERCENT / 100).collect();
-    let share = (total / count as u64).max(1);
-    let hot_count = ((hot_weights.iter().sum::<u64>() + share - 1) / share).clamp(1, hot.len().max(1) as u64) as usize;
-    let mut chunks = split_into_chunks(&hot, &hot_weights, hot_count);
-    chunks.extend(split_into_chunks(&chunked, &weights, count));
+    let share = (total / slots).max(1);
+    let hot_count = ((hot_weights.iter().sum::<u64>() + share / 2) / share).clamp(1, hot.len().max(1) as u64) as usize;
+    let count = (slots as usize).saturating_sub(hot_count).max(1);
+    let mut chunks = balance_into_chunks(&hot, &hot_weights, hot_count);
+    chunks.extend(balance_into_chunks(&chunked, &weights, count));
     chunks.extend(separate.into_iter().map(|source| vec![source]));
     let mut jobs = Vec::new();
     for (i, chunk) in chunks.iter().enumerate() {
@@ -223,7 +232,7 @@ fn compile_core(
             Some(failure) if chunk.len() > 1 => {
                 let first_error = failure.lines().find(|l| l.contains("error")).unwrap_or("").trim().to_owned();
                 clashes.push(format!("{} ({})", job.source.display(), first_error));
-                retry.extend(chunk.iter().map(|source| (source_weight(source), (*source).clone())));
+                retry.extend(chunk.iter().map(|source| (weigh(source), (*source).clone())));
             }
             Some(failure) => failures.push(failure),
         }
@@ -249,45 +258,51 @@ fn compile_core(
     Ok(objects)
 }
 
-// Splits the sources, in path order so that each chunk holds neighbours that
-// share headers, into at most `count` runs of about equal weight.
-fn split_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize) -> Vec<Vec<&'a PathBuf>> {
-    let mut remaining: u64 = weights.iter().sum();
-    let mut chunks: Vec<Vec<&PathBuf>> = Vec::new();
-    let mut current = Vec::new();
-    let mut current_weight = 0;
-    for (source, weight) in sources.iter().zip(weights) {
-        let chunks_left = (count - chunks.len()) as u64;
-        // Close the chunk when this source would take it further past its
-        // share of what is left than stopping short of it does.
-        if !current.is_empty() && chunks_left > 1 {
-            let share = remaining / chunks_left;
-            if current_weight + weight / 2 > share {
-                remaining -= current_weight;
-                chunks.push(std::mem::take(&mut current));
-                current_weight = 0;
-            }
-        }
-        current.push(*source);
-        current_weight += weight;
-    }
-    if !current.is_empty() {
-        chunks.push(current);
+// Deals the sources into at most `count` chunks of about equal weight: the
+// heaviest first, each to the lightest chunk so far. A chunk includes its
+// sources in path order.
+fn balance_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize) -> Vec<Vec<&'a PathBuf>> {
+    let mut order: Vec<usize> = (0..sources.len()).collect();
+    insertion_sort(&mut order, |&a, &b| weights[a] < weights[b]);
+    let mut chunks: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); count.clamp(1, sources.len().max(1))];
+    for i in order {
+        let lightest = (0..chunks.len()).fold(0, |best, c| if chunks[c].0 < chunks[best].0 { c } else { best });
+        chunks[lightest].0 += weights[i];
+        chunks[lightest].1.push(sources[i]);
     }
     chunks
+        .into_iter()
+        .filter(|(_, chunk)| !chunk.is_empty())
+        .map(|(_, mut chunk)| {
+            insertion_sort(&mut chunk, |a, b| a > b);
+            chunk
+        })
+        .collect()
 }
 
-// The compile cost of a source within a chunk, in milliseconds of GCC at
-// -Og, beyond the headers the chunk parses once: it grows with the source's
-// code (string literals and comments cost next to nothing: the generators'
-// templates are long literals), with the syntax nodes it moves around (the
-// parser's results), and with the syntax nodes whose copies, moves and
-// destruction it defines. Fitted to compile times of chunks of the core.
-fn source_weight(source: &Path) -> u64 {
+// A source's cost from the measured table, else estimated.
+fn source_cost(costs: &str, src: &Path, source: &Path) -> u64 {
+    let relative = source.strip_prefix(src).map(|r| r.to_string_lossy().replace('\\', "/")).unwrap_or_default();
+    costs
+        .lines()
+        .filter(|line| !line.starts_with('#'))
+        .find_map(|line| {
+            let (cost, path) = line.split_once(' ')?;
+            if path.trim() == relative { cost.parse().ok() } else { None }
+        })
+        .unwrap_or_else(|| estimated_cost(source))
+}
+
+// The cost of a source that the table does not list yet, in its units: it
+// grows with the source's code (string literals and comments cost next to
+// nothing: the generators' templates are long literals), with the syntax
+// nodes it moves around (the parser's results), and with the syntax nodes
+// whose copies, moves and destruction it defines. Fitted to the table.
+fn estimated_cost(source: &Path) -> u64 {
     let text = fs::read_to_string(source).unwrap_or_default();
     let moves = text.matches("std::move(").count() as u64;
     let defined_nodes = text.matches("ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(").count() as u64;
-    10 + code_length(&text) as u64 * 18 / 1000 + 5 * moves + 40 * defined_nodes
+    23 + code_length(&text) as u64 * 11 / 1000 + 4 * moves + 23 * defined_nodes
 }
 
 // The bytes of C++ text outside string literals (plain and raw) and line
