@@ -39,7 +39,7 @@ const COSTS_FILE: &str = "source-costs.txt";
 // opened. Every chunk first pays about 350 ms for parsing the headers and
 // instantiating again the templates that chunks share; a chunk with less
 // work than this adds more CPU than it takes off the wall.
-const MIN_CHUNK_WORK: u64 = 600;
+const MIN_CHUNK_WORK: u64 = 700;
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
