@@ -203,14 +203,15 @@ fn compile_core(
     let flags_of = |source: &PathBuf| if named(HOT_SOURCES, source) { &flags.hot } else { &flags.cold };
     let weights: Vec<u64> = chunked.iter().map(|source| weigh(source)).collect();
     let hot_weights: Vec<u64> = hot.iter().map(|source| weigh(source) * HOT_COST_PERCENT / 100).collect();
-    let total: u64 = weights.iter().sum::<u64>() + hot_weights.iter().sum::<u64>();
-    let slots = (total / MIN_CHUNK_WORK).clamp(1, workers.saturating_sub(separate.len()).max(1) as u64);
-    // The hot sources, at their higher level, get chunks of about the same
-    // work as the others; they start first, so that with fewer workers than
+    let total: u64 = weights.iter().sum();
+    let room = workers.saturating_sub(separate.len()).max(1);
+    let mut count = (total / MIN_CHUNK_WORK).clamp(1, room as u64) as usize;
+    // The hot sources, at their higher level, get chunks of no more work
+    // than the others; they start first, so that with fewer workers than
     // chunks the longest do not wait for a free one.
-    let share = (total / slots).max(1);
-    let hot_count = ((hot_weights.iter().sum::<u64>() + share / 2) / share).clamp(1, hot.len().max(1) as u64) as usize;
-    let count = (slots as usize).saturating_sub(hot_count).max(1);
+    let share = (total / count as u64).max(1);
+    let hot_count = ((hot_weights.iter().sum::<u64>() + share - 1) / share).clamp(1, hot.len().max(1) as u64) as usize;
+    count = count.min(room.saturating_sub(hot_count)).max(1);
     let mut chunks = balance_into_chunks(&hot, &hot_weights, hot_count);
     chunks.extend(balance_into_chunks(&chunked, &weights, count));
     chunks.extend(separate.into_iter().map(|source| vec![source]));
