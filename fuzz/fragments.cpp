@@ -166,7 +166,7 @@ private:
         }
     }
 
-    void qualified(const std::optional<QSelf>& qself, const Path& p) {
+    void qualified(const zelto::syntax::Optional<QSelf>& qself, const Path& p) {
         if (!qself) {
             path(p);
             return;

@@ -22,12 +22,12 @@ void append_copies(Generics& generics, const WherePredicates& predicates) {
 
 // `bounded: bound`, one plain trait bound.
 WherePredicate make_bound_predicate(Type bounded, const Path& bound) {
-    PredicateType predicate{std::nullopt, std::move(bounded), Sym<1>::at(Span::call_site()), {}};
-    predicate.bounds.push(TraitBound{std::nullopt, std::nullopt, std::nullopt, bound});
+    PredicateType predicate{syntax::nullopt, std::move(bounded), Sym<1>::at(Span::call_site()), {}};
+    predicate.bounds.push(TraitBound{syntax::nullopt, syntax::nullopt, syntax::nullopt, bound});
     return predicate;
 }
 
-Type one_segment_type(const Ident& ident) { return TypePath{std::nullopt, path_from_ident(ident)}; }
+Type one_segment_type(const Ident& ident) { return TypePath{syntax::nullopt, path_from_ident(ident)}; }
 
 // Which type parameters the scanned field types use, and which fields are
 // associated types of a parameter. Names are looked up in sets: every path
@@ -136,7 +136,7 @@ Type item_type_with_params(const ContainerModel& model) {
     for (const auto& param : model.generics.params) args.args.push(param_to_argument(param));
     Path path = path_from_ident(model.ident);
     path.segments.front().arguments = std::move(args);
-    return TypePath{std::nullopt, std::move(path)};
+    return TypePath{syntax::nullopt, std::move(path)};
 }
 
 void param_add_lifetime_bound(GenericParam& param, const Lifetime& lifetime) {
@@ -235,7 +235,7 @@ Generics prepend_lifetime_bound(const Generics& generics, std::string_view lifet
 
     Generics out = generics;
     for (auto& param : out.params) param_add_lifetime_bound(param, added);
-    out.params.insert(0, LifetimeParam{{}, added, std::nullopt, {}});
+    out.params.insert(0, LifetimeParam{{}, added, syntax::nullopt, {}});
     if (!out.lt) out.lt = Sym<1>::at(Span::call_site());
     if (!out.gt) out.gt = Sym<1>::at(Span::call_site());
     return out;

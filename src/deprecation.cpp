@@ -46,8 +46,8 @@ bool input_references_deprecation(const DeriveInput& input) {
     return false;
 }
 
-std::optional<TokenStream> deprecation_lint_allowance(const DeriveInput& input) {
-    if (!input_references_deprecation(input)) return std::nullopt;
+syntax::Optional<TokenStream> deprecation_lint_allowance(const DeriveInput& input) {
+    if (!input_references_deprecation(input)) return syntax::nullopt;
     return quote("#[allow(deprecated)]", {});
 }
 

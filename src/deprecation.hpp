@@ -3,15 +3,15 @@
 // already allow deprecated uses.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "syntax/ast.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto {
 
 // `#[allow(deprecated)]` at the call site, or nothing.
-std::optional<syntax::TokenStream> deprecation_lint_allowance(const syntax::DeriveInput& input);
+syntax::Optional<syntax::TokenStream> deprecation_lint_allowance(const syntax::DeriveInput& input);
 
 // The type's own attributes and, for an enum, its variants'; never fields.
 bool input_references_deprecation(const syntax::DeriveInput& input);

@@ -109,7 +109,7 @@ ExprOrBlock gen_transparent_body(const ContainerModel& model, const DeParams& pa
         initializers.push_back(transparent_field_initializer(*chosen, field, container_default));
         binds_default = binds_default || takes_container_default(field, container_default);
     }
-    std::optional<TokenStream> let_default;
+    syntax::Optional<TokenStream> let_default;
     if (binds_default) let_default = let_container_default(container_default, DefaultBindingType::SelfType);
     return ExprOrBlock::block(quote(R"(
         #let_default

@@ -1,6 +1,5 @@
 #include "de/de.hpp"
 
-#include <optional>
 #include <utility>
 
 #include "de/body.hpp"
@@ -10,6 +9,7 @@
 #include "internals/ctxt.hpp"
 #include "internals/receiver.hpp"
 #include "private_module.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 #include "use_stubs.hpp"
 #include "wrapper.hpp"
@@ -25,7 +25,7 @@ namespace {
 
 TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams& params, ExprOrBlock body) {
     DeGenerics generics = params.split_generics();
-    std::optional<TokenStream> allow = deprecation_lint_allowance(model.source);
+    syntax::Optional<TokenStream> allow = deprecation_lint_allowance(model.source);
     if (const syntax::Path* remote = model.attrs.remote())
         return quote(R"(
             #[automatically_derived]
@@ -95,7 +95,7 @@ void reject_de_lifetime_param(const ErrorCollector& collector, const ContainerMo
 syntax::Result<TokenStream> build_deserialize_impl(syntax::DeriveInput& input) {
     internals::rewrite_self_in_input(input);
     ErrorCollector collector;
-    std::optional<ContainerModel> model = ContainerModel::build(
+    syntax::Optional<ContainerModel> model = ContainerModel::build(
         collector, input, internals::DeriveKind::Deserialize, private_module_ident());
     if (!model) return internals::finish_without_model(collector);
     check_deserialize_preconditions(collector, *model);

@@ -1,6 +1,6 @@
 #include "de/enum_.hpp"
 
-#include <optional>
+#include "syntax/optional.hpp"
 
 #include "de/enum_adjacently.hpp"
 #include "de/enum_externally.hpp"
@@ -31,7 +31,7 @@ ExprOrBlock gen_enum_deserializer(const DeParams& params, std::span<const Varian
     // The tagged variants are tried first, on the input that the untagged
     // body buffers; the model build has put every untagged variant last.
     ExprOrBlock tagged_body = gen_enum_by_tag_style(params, variants.first(first_untagged), attrs);
-    std::optional<TokenStream> first_attempt = quote(R"(
+    syntax::Optional<TokenStream> first_attempt = quote(R"(
         if let _zelto::__private229::Result::<_, __D::Error>::Ok(__ok) = (|| #tagged_body)() {
             return _zelto::__private229::Ok(__ok);
         }
@@ -47,7 +47,7 @@ ExprOrBlock gen_enum_by_tag_style(const DeParams& params, std::span<const Varian
         return gen_internal_enum_deserializer(params, variants, attrs, internal->tag);
     if (const internals::TagStyle::Adjacent* adjacent = style.adjacent())
         return gen_adjacent_enum_deserializer(params, variants, attrs, adjacent->tag, adjacent->content);
-    if (style.is_untagged()) return gen_untagged_enum_deserializer(params, variants, attrs, std::nullopt);
+    if (style.is_untagged()) return gen_untagged_enum_deserializer(params, variants, attrs, syntax::nullopt);
     return gen_external_enum_deserializer(params, variants, attrs);
 }
 

@@ -1,6 +1,5 @@
 #include "de/enum_adjacently.hpp"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "private_module.hpp"
 #include "self_path.hpp"
 #include "syntax/literal_build.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 
 namespace zelto::de {
@@ -61,14 +61,14 @@ TokenStream adjacent_newtype_missing_content(const DeParams& params, const Varia
 // The value of a kept variant whose content key never came: unit variants
 // and plain newtype variants need none; nothing where its absence is the
 // error.
-std::optional<TokenStream> adjacent_missing_content_value(const DeParams& params, const VariantModel& variant,
+syntax::Optional<TokenStream> adjacent_missing_content_value(const DeParams& params, const VariantModel& variant,
                                                           const ContainerAttrs& attrs, const Literal& content) {
     if (variant.shape == FieldShape::Unit)
         return quote("_zelto::__private229::Ok(#this_value::#variant)",
                      {{"this_value", params.value_path}, {"variant", variant.ident}});
     if (variant.shape == FieldShape::Newtype && !variant.attrs.deserialize_with())
         return adjacent_newtype_missing_content(params, variant, attrs, content);
-    return std::nullopt;
+    return syntax::nullopt;
 }
 
 // What `visit_map` gives once the tag was read and no content follows.
@@ -76,10 +76,10 @@ TokenStream adjacent_missing_content(const DeParams& params, std::span<const Var
                                      const ContainerAttrs& attrs, const Literal& content) {
     TokenStream missing_content_error = adjacent_missing_content_error(content);
     std::vector<TokenStream> arms;
-    std::optional<TokenStream> fallthrough;
+    syntax::Optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;
-        if (std::optional<TokenStream> value = adjacent_missing_content_value(params, variants[i], attrs, content))
+        if (syntax::Optional<TokenStream> value = adjacent_missing_content_value(params, variants[i], attrs, content))
             arms.push_back(quote("__Field::#ident => #value,", {{"ident", field_ident_for_index(i)}, {"value", *value}}));
         else
             fallthrough = quote("_ => #default", {{"default", missing_content_error}});

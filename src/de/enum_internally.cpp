@@ -1,6 +1,5 @@
 #include "de/enum_internally.hpp"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/literal_build.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
 
@@ -30,7 +30,7 @@ bool internal_enum_deserializer_is_kept(const VariantModel& variant) { return !v
 
 // What is left of the input beside the tag must be empty, or be ignored.
 ExprOrBlock internal_unit_variant(const DeParams& params, const VariantModel& variant, const ContainerAttrs& attrs) {
-    std::optional<TokenStream> field_value;
+    syntax::Optional<TokenStream> field_value;
     if (!variant.fields.empty()) field_value = variant_without_tag_skipped_field_value(variant.fields.front(), attrs);
     return ExprOrBlock::block(quote(R"(
         _zelto::Deserializer::deserialize_any(

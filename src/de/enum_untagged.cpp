@@ -37,7 +37,7 @@ TokenStream untagged_enum_deserializer_variant_attempt(const DeParams& params, c
 }
 
 ExprOrBlock untagged_unit_variant(const DeParams& params, const VariantModel& variant, const ContainerAttrs& attrs) {
-    std::optional<TokenStream> field_value;
+    syntax::Optional<TokenStream> field_value;
     if (!variant.fields.empty()) field_value = variant_without_tag_skipped_field_value(variant.fields.front(), attrs);
     return ExprOrBlock::expr(quote(R"(
         match _zelto::Deserializer::deserialize_any(
@@ -59,7 +59,7 @@ ExprOrBlock untagged_unit_variant(const DeParams& params, const VariantModel& va
 
 ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
                                            const ContainerAttrs& attrs,
-                                           const std::optional<TokenStream>& first_attempt) {
+                                           const syntax::Optional<TokenStream>& first_attempt) {
     std::vector<TokenStream> attempts;
     for (const VariantModel& variant : variants)
         if (untagged_enum_deserializer_is_kept(variant))

@@ -2,10 +2,10 @@
 // on it in turn. The variant attempts serve the tagged styles too.
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "fragment.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -25,7 +25,7 @@ struct DeParams;
 // `first_attempt`, when given, runs on the buffered input before the variants.
 ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, std::span<const internals::VariantModel> variants,
                                            const internals::ContainerAttrs& attrs,
-                                           const std::optional<syntax::TokenStream>& first_attempt);
+                                           const syntax::Optional<syntax::TokenStream>& first_attempt);
 
 // One variant read from whatever `__deserializer` is bound where it is
 // placed: an expression of type `Result<T, E>`.

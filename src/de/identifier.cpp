@@ -97,10 +97,10 @@ TokenStream identifier_capture_methods() {
 
 // The unmatched identifier as buffered content, under the same name.
 struct IdentifierCaptureConversions {
-    std::optional<TokenStream> str;
-    std::optional<TokenStream> borrowed_str;
-    std::optional<TokenStream> bytes;
-    std::optional<TokenStream> borrowed_bytes;
+    syntax::Optional<TokenStream> str;
+    syntax::Optional<TokenStream> borrowed_str;
+    syntax::Optional<TokenStream> bytes;
+    syntax::Optional<TokenStream> borrowed_bytes;
 };
 
 IdentifierCaptureConversions identifier_capture_conversions(bool collect_other_fields) {
@@ -159,7 +159,7 @@ ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& args)
     TokenStream fallthrough_arm = args.fallthrough ? *args.fallthrough : identifier_unknown_name_error(args.kind);
     const TokenStream& fallthrough_borrowed_arm =
         args.fallthrough_borrowed ? *args.fallthrough_borrowed : fallthrough_arm;
-    std::optional<TokenStream> bytes_to_str;
+    syntax::Optional<TokenStream> bytes_to_str;
     if (!args.fallthrough && !args.collect_other_fields)
         bytes_to_str = quote("let __value = &_zelto::__private229::from_utf8_lossy(__value);", {});
     IdentifierCaptureConversions capture = identifier_capture_conversions(args.collect_other_fields);
@@ -206,11 +206,11 @@ ExprOrBlock gen_identifier_enum(const IdentifierEnum& args) {
     if (collect_other_fields) lifetime = quote("<'de>", {});
 
     const TokenStream this_value = quote("__Field", {});
-    const std::optional<TokenStream> no_borrowed_fallthrough;
+    const syntax::Optional<TokenStream> no_borrowed_fallthrough;
     const TokenStream visitor_lifetime = syntax::lifetime("'de");
     ExprOrBlock methods = gen_identifier_visitor_methods({this_value, args.entries, args.kind, args.fallthrough,
                                                           no_borrowed_fallthrough, collect_other_fields,
-                                                          std::nullopt, visitor_lifetime});
+                                                          syntax::nullopt, visitor_lifetime});
     std::vector<syntax::Ident> idents;
     for (const IdentEntry& entry : args.entries) idents.push_back(entry.ident);
 
@@ -268,8 +268,8 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, std::span<cons
     }
     const TokenStream this_value = syntax::tokens_of(params.value_path);
 
-    std::optional<TokenStream> fallthrough;
-    std::optional<TokenStream> fallthrough_borrowed;
+    syntax::Optional<TokenStream> fallthrough;
+    syntax::Optional<TokenStream> fallthrough_borrowed;
     std::span<const VariantModel> named = variants;
     if (!variants.empty()) {
         const VariantModel& last = variants.back();
@@ -288,7 +288,7 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, std::span<cons
     for (const VariantModel& variant : named) entries.push_back(identifier_variant_entry(variant));
 
     // Without a fallthrough the unknown-name error lists the names.
-    std::optional<TokenStream> names;
+    syntax::Optional<TokenStream> names;
     if (!fallthrough) names = name_table(kind, entries);
 
     DeGenerics generics = params.split_generics();

@@ -5,13 +5,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "fragment.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
@@ -41,9 +41,9 @@ struct IdentifierEnum {
     // Some `flatten` field is read: unknown keys are kept as content.
     bool has_flatten = false;
     // Appended as the last variant of `__Field` (`__ignore,`).
-    std::optional<syntax::TokenStream> catch_all_variant;
+    syntax::Optional<syntax::TokenStream> catch_all_variant;
     // The value for an identifier that matches no entry.
-    std::optional<syntax::TokenStream> fallthrough;
+    syntax::Optional<syntax::TokenStream> fallthrough;
 };
 
 // `enum __Field`, `__FieldVisitor` and the `Deserialize` impl of `__Field`.
@@ -54,12 +54,12 @@ struct IdentifierVisitorMethods {
     const syntax::TokenStream& this_value;
     const std::vector<IdentEntry>& entries;
     IdentifierKind kind;
-    const std::optional<syntax::TokenStream>& fallthrough;
+    const syntax::Optional<syntax::TokenStream>& fallthrough;
     // In place of `fallthrough` in the borrowed methods.
-    const std::optional<syntax::TokenStream>& fallthrough_borrowed;
+    const syntax::Optional<syntax::TokenStream>& fallthrough_borrowed;
     // Unknown keys are captured as buffered content.
     bool collect_other_fields;
-    std::optional<std::string_view> expecting;
+    syntax::Optional<std::string_view> expecting;
     // The lifetime of the `Visitor` impl the methods stand in.
     const syntax::TokenStream& visitor_lifetime;
 };

@@ -21,7 +21,7 @@ syntax::Span path_location(const syntax::ExprPath& path) { return syntax::first_
 
 // The field's own default, else the container default's member; nothing
 // when neither gives the field a value.
-std::optional<TokenStream> default_value_of(const FieldModel& field, const ContainerAttrs& attrs,
+syntax::Optional<TokenStream> default_value_of(const FieldModel& field, const ContainerAttrs& attrs,
                                             syntax::Span parens) {
     const DefaultPolicy& policy = field.attrs.default_policy();
     if (policy.uses_default_trait())
@@ -29,13 +29,13 @@ std::optional<TokenStream> default_value_of(const FieldModel& field, const Conta
                                        {"parens", quote_spanned(parens, "()", {})}});
     if (const syntax::ExprPath* path = policy.call_path()) return default_path_call(*path);
     if (!attrs.default_policy().is_absent()) return quote("__default.#member", {{"member", field.selector}});
-    return std::nullopt;
+    return syntax::nullopt;
 }
 
 }  // namespace
 
 ExprOrBlock missing_field_expr(const FieldModel& field, const ContainerAttrs& attrs) {
-    if (std::optional<TokenStream> value = default_value_of(field, attrs, syntax::Span::call_site()))
+    if (syntax::Optional<TokenStream> value = default_value_of(field, attrs, syntax::Span::call_site()))
         return ExprOrBlock::expr(std::move(*value));
     const internals::SpannedName& name = field.attrs.wire_names().de_name();
     if (field.attrs.deserialize_with())
@@ -49,7 +49,7 @@ ExprOrBlock missing_field_expr(const FieldModel& field, const ContainerAttrs& at
 
 TokenStream missing_seq_element_expr(std::size_t element_index, const FieldModel& field, const ContainerAttrs& attrs,
                                      std::string_view expecting) {
-    if (std::optional<TokenStream> value = default_value_of(field, attrs, field_location(field)))
+    if (syntax::Optional<TokenStream> value = default_value_of(field, attrs, field_location(field)))
         return std::move(*value);
     return quote("return _zelto::__private229::Err(_zelto::de::Error::invalid_length(#index, &#expecting))",
                  {{"index", syntax::integer_literal(element_index, "usize")},
@@ -60,7 +60,7 @@ TokenStream default_path_call(const syntax::ExprPath& path) {
     return quote("#path #parens", {{"path", path}, {"parens", quote_spanned(path_location(path), "()", {})}});
 }
 
-std::optional<TokenStream> let_container_default(const DefaultPolicy& policy, DefaultBindingType type) {
+syntax::Optional<TokenStream> let_container_default(const DefaultPolicy& policy, DefaultBindingType type) {
     const char* value_type = type == DefaultBindingType::SelfType ? "Self" : "Self::Value";
     const syntax::ExprPath* path = policy.call_path();
     if (path)
@@ -69,7 +69,7 @@ std::optional<TokenStream> let_container_default(const DefaultPolicy& policy, De
     if (policy.uses_default_trait())
         return quote("let __default: #value_type = _zelto::__private229::Default::default();",
                      {{"value_type", quote(value_type, {})}});
-    return std::nullopt;
+    return syntax::nullopt;
 }
 
 }  // namespace zelto::de

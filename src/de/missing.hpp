@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "fragment.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -43,7 +43,7 @@ enum class DefaultBindingType : std::uint8_t { SelfType, VisitorValue };
 // `let __default: Self = ...;` for a container with `default`, which every
 // missing field then reads its member of; nothing without. A `default` path
 // lends its location to the whole statement.
-std::optional<syntax::TokenStream> let_container_default(const internals::DefaultPolicy& policy,
+syntax::Optional<syntax::TokenStream> let_container_default(const internals::DefaultPolicy& policy,
                                                          DefaultBindingType type);
 
 }  // namespace zelto::de

@@ -44,10 +44,10 @@ syntax::Generics with_first_lifetime(const syntax::Generics& generics, syntax::L
 
 TokenStream BorrowSet::borrow_lifetime() const { return syntax::lifetime(is_static() ? "'static" : "'de"); }
 
-std::optional<syntax::LifetimeParam> BorrowSet::bounded_de_param() const {
+syntax::Optional<syntax::LifetimeParam> BorrowSet::bounded_de_param() const {
     const internals::LifetimeSet* set = lifetimes();
-    if (!set) return std::nullopt;
-    syntax::LifetimeParam param{{}, de_lifetime(), std::nullopt, {}};
+    if (!set) return syntax::nullopt;
+    syntax::LifetimeParam param{{}, de_lifetime(), syntax::nullopt, {}};
     for (const syntax::Lifetime& bound : *set) param.bounds.push(bound);
     if (!param.bounds.empty()) param.colon = syntax::Sym<1>::at(syntax::Span::call_site());
     return param;
@@ -76,7 +76,7 @@ DeGenerics DeParams::split_generics() const {
 
 void to_tokens(const LifetimeExtendedImplGenerics& view, TokenStream& out) {
     const DeParams& params = *view.params;
-    std::optional<syntax::LifetimeParam> de_param = params.borrow_set.bounded_de_param();
+    syntax::Optional<syntax::LifetimeParam> de_param = params.borrow_set.bounded_de_param();
     if (!de_param) {
         out.append(syntax::impl_generics_tokens(params.bounded_generics));
         return;
@@ -90,7 +90,7 @@ void to_tokens(const LifetimeExtendedTypeGenerics& view, TokenStream& out) {
         out.append(syntax::type_generics_tokens(params.bounded_generics));
         return;
     }
-    syntax::LifetimeParam bare{{}, de_lifetime(), std::nullopt, {}};
+    syntax::LifetimeParam bare{{}, de_lifetime(), syntax::nullopt, {}};
     out.append(syntax::type_generics_tokens(with_first_lifetime(params.bounded_generics, std::move(bare))));
 }
 

@@ -3,12 +3,12 @@
 // and the generics of the generated impls.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "internals/attr.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/one_of.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::internals {
 struct ContainerModel;
@@ -36,7 +36,7 @@ struct BorrowSet {
     syntax::TokenStream borrow_lifetime() const;
     // `'de` bounded by every lifetime of the set, in set order; nothing for
     // Static.
-    std::optional<syntax::LifetimeParam> bounded_de_param() const;
+    syntax::Optional<syntax::LifetimeParam> bounded_de_param() const;
 };
 
 // The four renderings of the impl generics that the generators splice.

@@ -39,7 +39,7 @@ IdentEntry struct_field_entry(std::size_t position, const FieldModel& field) {
 
 ExprOrBlock gen_struct_field_identifier(const std::vector<IdentEntry>& entries, const ContainerAttrs& attrs,
                                         bool has_flatten) {
-    IdentifierEnum identifier{entries, IdentifierKind::Field, has_flatten, std::nullopt, std::nullopt};
+    IdentifierEnum identifier{entries, IdentifierKind::Field, has_flatten, syntax::nullopt, syntax::nullopt};
     if (has_flatten) {
         identifier.catch_all_variant = quote("__other(_zelto::__private229::de::Content<'de>),", {});
         identifier.fallthrough = quote("_zelto::__private229::Ok(__Field::__other(__value))", {});
@@ -173,7 +173,7 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
         if (!field.attrs.skip_deserializing()) all_skipped = false;
     }
 
-    std::optional<TokenStream> collect;
+    syntax::Optional<TokenStream> collect;
     if (has_flatten)
         collect = quote(
             "let mut __collect = _zelto::__private229::Vec::<_zelto::__private229::Option<("
@@ -199,7 +199,7 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
                          {{"key_arms", key_arms}, {"catch_all", visit_map_catch_all_arm(attrs, has_flatten)}});
     }
 
-    std::optional<TokenStream> leftover_check;
+    syntax::Optional<TokenStream> leftover_check;
     if (has_flatten && attrs.deny_unknown_fields()) leftover_check = visit_map_leftover_check();
 
     TokenStream value = into_visitor_value(params, quote("#construct { #(#member_inits),* }",
@@ -262,7 +262,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const std::vector<Fi
 
     // An externally tagged variant with a flattened field reads its content
     // as a map through the visitor itself.
-    std::optional<TokenStream> seed_impl;
+    syntax::Optional<TokenStream> seed_impl;
     if (target.kind == Kind::ExternallyTaggedVariant && has_flatten)
         seed_impl = quote(R"(
             #[automatically_derived]
@@ -283,7 +283,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const std::vector<Fi
                            {"type_path", params.type_path},
                            {"ty_generics", generics.ty_generics}});
 
-    std::optional<TokenStream> fields_const;
+    syntax::Optional<TokenStream> fields_const;
     if (!has_flatten) fields_const = name_table(IdentifierKind::Field, entries);
 
     TokenStream visitor = visitor_value(params, generics);

@@ -1,12 +1,12 @@
 #include "de/variant_names.hpp"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "de/identifier.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 
 namespace zelto::de {
@@ -37,7 +37,7 @@ VariantNameTable gen_variant_name_table_and_identifier(std::span<const VariantMo
     // Identifiers are numbered over every variant before the skipped ones go,
     // so a skipped variant leaves a gap in the names but not in the indices.
     std::vector<IdentEntry> entries;
-    std::optional<TokenStream> fallthrough;
+    syntax::Optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const VariantModel& variant = variants[i];
         if (!variant_name_table_and_identifier_is_kept(variant)) continue;
@@ -46,7 +46,7 @@ VariantNameTable gen_variant_name_table_and_identifier(std::span<const VariantMo
         entries.push_back(variant_name_table_and_identifier_ident_entry(i, variant));
     }
     TokenStream variants_const = name_table(IdentifierKind::Variant, entries);
-    ExprOrBlock identifier = gen_identifier_enum({std::move(entries), IdentifierKind::Variant, false, std::nullopt,
+    ExprOrBlock identifier = gen_identifier_enum({std::move(entries), IdentifierKind::Variant, false, syntax::nullopt,
                                                   std::move(fallthrough)});
     return {std::move(variants_const), std::move(identifier)};
 }

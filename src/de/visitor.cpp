@@ -65,7 +65,7 @@ TokenStream expecting_method(std::string_view expecting) {
                  {{"expecting", syntax::string_literal(expecting)}});
 }
 
-std::string expecting_text(std::optional<std::string_view> container_text, std::string fallback) {
+std::string expecting_text(syntax::Optional<std::string_view> container_text, std::string fallback) {
     if (container_text) return std::string(*container_text);
     return fallback;
 }

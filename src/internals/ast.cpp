@@ -63,7 +63,7 @@ void apply_rename_rules(ModelBody& body, const ContainerAttrs& attrs) {
 
 }  // namespace
 
-std::optional<ContainerModel> ContainerModel::build(const ErrorCollector& collector,
+syntax::Optional<ContainerModel> ContainerModel::build(const ErrorCollector& collector,
                                                     const syntax::DeriveInput& input,
                                                     DeriveKind kind,
                                                     const syntax::Ident& private_module) {
@@ -78,7 +78,7 @@ std::optional<ContainerModel> ContainerModel::build(const ErrorCollector& collec
             build_enum_variants(collector, e->variants, container_default, private_module)};
     } else {
         collector.report_at_tokens(input, kUnionRefused);
-        return std::nullopt;
+        return syntax::nullopt;
     }
     apply_rename_rules(body, attrs);
     ContainerModel model{input.ident, std::move(attrs), std::move(body), input.generics, input};
@@ -87,7 +87,7 @@ std::optional<ContainerModel> ContainerModel::build(const ErrorCollector& collec
 }
 
 syntax::Error finish_without_model(ErrorCollector& collector) {
-    std::optional<syntax::Error> error = collector.finish();
+    syntax::Optional<syntax::Error> error = collector.finish();
     if (!error) unreachable("no model and no error");
     return std::move(*error);
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "internals/attr.hpp"
 #include "internals/ctxt.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/one_of.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::internals {
 
@@ -84,7 +84,7 @@ struct ContainerModel {
     // Reads every attribute, applies the rename rules and validates; errors
     // go to the collector and a model is given even when some were found.
     // Nothing for a union, which is refused.
-    static std::optional<ContainerModel> build(const ErrorCollector& collector,
+    static syntax::Optional<ContainerModel> build(const ErrorCollector& collector,
                                                const syntax::DeriveInput& input, DeriveKind kind,
                                                const syntax::Ident& private_module);
 };

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "internals/name.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/one_of.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
 
 namespace zelto::internals {
@@ -24,7 +24,7 @@ using LifetimeSet = std::set<syntax::Lifetime>;
 
 // An optional member seen through an accessor: null when absent.
 template <class T>
-const T* opt_ptr(const std::optional<T>& value) {
+const T* opt_ptr(const syntax::Optional<T>& value) {
     return value ? &*value : nullptr;
 }
 
@@ -70,7 +70,7 @@ enum class IdentifierRole : std::uint8_t { NotIdentifier, FieldIdentifier, Varia
 // the keyword's, the location of a later duplicate `borrow` on the field.
 struct BorrowRequest {
     syntax::Path path;
-    std::optional<LifetimeSet> lifetimes;  // absent for a bare `borrow`
+    syntax::Optional<LifetimeSet> lifetimes;  // absent for a bare `borrow`
 };
 
 class ContainerAttrs {
@@ -94,8 +94,8 @@ public:
     IdentifierRole identifier_role() const { return identifier_role_; }
     const syntax::Path* crate_path() const { return opt_ptr(crate_path_); }
     bool repr_packed() const { return repr_packed_; }
-    std::optional<std::string_view> expecting() const {
-        if (!expecting_) return std::nullopt;
+    syntax::Optional<std::string_view> expecting() const {
+        if (!expecting_) return syntax::nullopt;
         return std::string_view(*expecting_);
     }
     bool non_exhaustive() const { return non_exhaustive_; }
@@ -107,17 +107,17 @@ private:
     DefaultPolicy default_policy_;
     CaseRulePair rename_all_cases_;
     CaseRulePair rename_all_fields_cases_;
-    std::optional<syntax::WherePredicates> serialize_bound_;
-    std::optional<syntax::WherePredicates> deserialize_bound_;
+    syntax::Optional<syntax::WherePredicates> serialize_bound_;
+    syntax::Optional<syntax::WherePredicates> deserialize_bound_;
     TagStyle tag_style_;
-    std::optional<syntax::Type> from_type_;
-    std::optional<syntax::Type> try_from_type_;
-    std::optional<syntax::Type> into_type_;
-    std::optional<syntax::Path> remote_;
+    syntax::Optional<syntax::Type> from_type_;
+    syntax::Optional<syntax::Type> try_from_type_;
+    syntax::Optional<syntax::Type> into_type_;
+    syntax::Optional<syntax::Path> remote_;
     IdentifierRole identifier_role_ = IdentifierRole::NotIdentifier;
-    std::optional<syntax::Path> crate_path_;
+    syntax::Optional<syntax::Path> crate_path_;
     bool repr_packed_ = false;
-    std::optional<std::string> expecting_;
+    syntax::Optional<std::string> expecting_;
     bool non_exhaustive_ = false;
 };
 
@@ -145,14 +145,14 @@ public:
 private:
     WireNames wire_names_;
     CaseRulePair rename_all_cases_;
-    std::optional<syntax::WherePredicates> serialize_bound_;
-    std::optional<syntax::WherePredicates> deserialize_bound_;
+    syntax::Optional<syntax::WherePredicates> serialize_bound_;
+    syntax::Optional<syntax::WherePredicates> deserialize_bound_;
     bool skip_deserializing_ = false;
     bool skip_serializing_ = false;
     bool other_ = false;
-    std::optional<syntax::ExprPath> serialize_with_;
-    std::optional<syntax::ExprPath> deserialize_with_;
-    std::optional<BorrowRequest> borrow_;
+    syntax::Optional<syntax::ExprPath> serialize_with_;
+    syntax::Optional<syntax::ExprPath> deserialize_with_;
+    syntax::Optional<BorrowRequest> borrow_;
     bool untagged_ = false;
 };
 
@@ -194,14 +194,14 @@ private:
     WireNames wire_names_;
     bool skip_serializing_ = false;
     bool skip_deserializing_ = false;
-    std::optional<syntax::ExprPath> skip_serializing_if_;
+    syntax::Optional<syntax::ExprPath> skip_serializing_if_;
     DefaultPolicy default_policy_;
-    std::optional<syntax::ExprPath> serialize_with_;
-    std::optional<syntax::ExprPath> deserialize_with_;
-    std::optional<syntax::WherePredicates> serialize_bound_;
-    std::optional<syntax::WherePredicates> deserialize_bound_;
+    syntax::Optional<syntax::ExprPath> serialize_with_;
+    syntax::Optional<syntax::ExprPath> deserialize_with_;
+    syntax::Optional<syntax::WherePredicates> serialize_bound_;
+    syntax::Optional<syntax::WherePredicates> deserialize_bound_;
     LifetimeSet lifetimes_to_borrow_;
-    std::optional<syntax::ExprPath> getter_;
+    syntax::Optional<syntax::ExprPath> getter_;
     bool flatten_ = false;
     bool transparent_ = false;
 };

@@ -37,7 +37,7 @@ const syntax::AngleBracketedArgs* last_segment_args(const Type& ty, std::string_
 
 }  // namespace
 
-std::optional<LifetimeSet> lifetimes_in_field_type(const ErrorCollector& collector,
+syntax::Optional<LifetimeSet> lifetimes_in_field_type(const ErrorCollector& collector,
                                                    const SpannedName& source_name,
                                                    const syntax::Field& field) {
     LifetimeSet set;
@@ -45,7 +45,7 @@ std::optional<LifetimeSet> lifetimes_in_field_type(const ErrorCollector& collect
     if (set.empty()) {
         collector.report_at_tokens(
             field, fill_message("field `{}` has no lifetimes to borrow", {source_name.text}));
-        return std::nullopt;
+        return syntax::nullopt;
     }
     return set;
 }

@@ -2,7 +2,7 @@
 // type tests that recognise borrowed strings and byte slices.
 #pragma once
 
-#include <optional>
+#include "syntax/optional.hpp"
 
 #include "internals/attr.hpp"
 #include "internals/ctxt.hpp"
@@ -13,7 +13,7 @@ namespace zelto::internals {
 
 // Every lifetime of the field's type; when there is none, reports
 // "field `name` has no lifetimes to borrow" at the field and gives nothing.
-std::optional<LifetimeSet> lifetimes_in_field_type(const ErrorCollector& collector,
+syntax::Optional<LifetimeSet> lifetimes_in_field_type(const ErrorCollector& collector,
                                                    const SpannedName& source_name,
                                                    const syntax::Field& field);
 

@@ -70,8 +70,8 @@ struct ContainerSlots {
     AttrSlot<std::string> expecting;
 };
 
-std::optional<SpannedName> name_of(std::optional<LitStr> lit) {
-    if (!lit) return std::nullopt;
+syntax::Optional<SpannedName> name_of(syntax::Optional<LitStr> lit) {
+    if (!lit) return syntax::nullopt;
     return SpannedName::from_string_literal(*lit);
 }
 

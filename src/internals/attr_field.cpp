@@ -53,9 +53,9 @@ void report_missing_lifetimes(const ErrorCollector& c, const SpannedName& source
 
 // A `borrow`, written on the field or handed down by its newtype variant.
 void store_borrow(const ErrorCollector& c, const SpannedName& source, const syntax::Field& field,
-                  const syntax::Path& keyword_path, const std::optional<LifetimeSet>& listed,
+                  const syntax::Path& keyword_path, const syntax::Optional<LifetimeSet>& listed,
                   AttrSlot<LifetimeSet>& slot) {
-    std::optional<LifetimeSet> present = lifetimes_in_field_type(c, source, field);
+    syntax::Optional<LifetimeSet> present = lifetimes_in_field_type(c, source, field);
     if (!present) return;
     if (!listed) {
         slot.assign(keyword_path, std::move(*present));
@@ -88,7 +88,7 @@ Status read_default(const ErrorCollector& c, MetaEntry& entry, AttrSlot<DefaultP
 
 Status read_borrow(const ErrorCollector& c, const SpannedName& source, const syntax::Field& field,
                    MetaEntry& entry, AttrSlot<LifetimeSet>& slot) {
-    std::optional<LifetimeSet> listed;
+    syntax::Optional<LifetimeSet> listed;
     if (entry.peek_eq()) {
         auto lifetimes = parse_borrow_literal(c, entry);
         if (!lifetimes) return std::move(lifetimes).error();

@@ -24,18 +24,18 @@ auto reparse(const LitStr& lit, Parse parse) -> decltype(parse(syntax::TokenStre
 // Reads a string literal and re-parses its text; a failure is recorded with
 // `message` and gives no value.
 template <class T, class Parse>
-Result<std::optional<T>> read_literal_as(const ErrorCollector& collector, std::string_view keyword,
+Result<syntax::Optional<T>> read_literal_as(const ErrorCollector& collector, std::string_view keyword,
                                          MetaEntry& entry, Parse parse,
                                          std::string (*message)(std::string_view, const LitStr&)) {
-    Result<std::optional<LitStr>> lit = read_string_value(collector, keyword, entry);
+    Result<syntax::Optional<LitStr>> lit = read_string_value(collector, keyword, entry);
     if (!lit) return std::move(lit).error();
-    if (!*lit) return std::optional<T>();
+    if (!*lit) return syntax::Optional<T>();
     Result<T> parsed = reparse(**lit, parse);
     if (!parsed) {
         collector.report_at_tokens(**lit, message(keyword, **lit));
-        return std::optional<T>();
+        return syntax::Optional<T>();
     }
-    return std::optional<T>(std::move(*parsed));
+    return syntax::Optional<T>(std::move(*parsed));
 }
 
 std::string type_parse_message(std::string_view keyword, const LitStr& lit) {
@@ -59,7 +59,7 @@ Result<SidePair<T>> parse_ser_de_pair(const ErrorCollector& collector, std::stri
                                       MetaEntry& entry, Reader reader) {
     SidePair<T> sides{ListSlot<T>(collector, keyword), ListSlot<T>(collector, keyword)};
     if (entry.peek_eq()) {
-        Result<std::optional<T>> value = reader(keyword, entry);
+        Result<syntax::Optional<T>> value = reader(keyword, entry);
         if (!value) return std::move(value).error();
         if (*value) {
             sides.serialize.push_value(entry.path, **value);
@@ -82,7 +82,7 @@ Result<SidePair<T>> parse_ser_de_pair(const ErrorCollector& collector, std::stri
                 "malformed {} attribute, expected `{}(serialize = ..., deserialize = ...)`",
                 {keyword, keyword}));
         }
-        Result<std::optional<T>> value = reader(name, inner);
+        Result<syntax::Optional<T>> value = reader(name, inner);
         if (!value) return std::move(value).error();
         if (*value) side->push_value(inner.path, std::move(**value));
         return syntax::ok_status();
@@ -99,7 +99,7 @@ auto string_reader(const ErrorCollector& collector, std::string_view keyword) {
 
 }  // namespace
 
-Result<std::optional<LitStr>> read_string_value_named(const ErrorCollector& collector,
+Result<syntax::Optional<LitStr>> read_string_value_named(const ErrorCollector& collector,
                                                       std::string_view keyword,
                                                       std::string_view entry_name,
                                                       MetaEntry& entry) {
@@ -111,26 +111,26 @@ Result<std::optional<LitStr>> read_string_value_named(const ErrorCollector& coll
         collector.report_at_tokens(
             *value, fill_message("expected zelto {} attribute to be a string: `{} = \"...\"`",
                                  {keyword, entry_name}));
-        return std::optional<LitStr>();
+        return syntax::Optional<LitStr>();
     }
     Result<syntax::LiteralInfo> info = syntax::inspect_literal(lit->lit);
     if (!info) {
         // A string literal whose escapes do not decode.
         collector.report_parse_error(std::move(info).error());
-        return std::optional<LitStr>();
+        return syntax::Optional<LitStr>();
     }
     if (!info->suffix.empty())
         collector.report_at_tokens(
             lit->lit.span, fill_message("unexpected suffix `{}` on string literal", {info->suffix}));
-    return std::optional<LitStr>(LitStr{lit->lit, std::move(info->value)});
+    return syntax::Optional<LitStr>(LitStr{lit->lit, std::move(info->value)});
 }
 
-Result<std::optional<LitStr>> read_string_value(const ErrorCollector& collector,
+Result<syntax::Optional<LitStr>> read_string_value(const ErrorCollector& collector,
                                                 std::string_view keyword, MetaEntry& entry) {
     return read_string_value_named(collector, keyword, keyword, entry);
 }
 
-Result<std::optional<syntax::Type>> parse_type_literal(const ErrorCollector& collector,
+Result<syntax::Optional<syntax::Type>> parse_type_literal(const ErrorCollector& collector,
                                                        std::string_view keyword,
                                                        MetaEntry& entry) {
     return read_literal_as<syntax::Type>(
@@ -138,7 +138,7 @@ Result<std::optional<syntax::Type>> parse_type_literal(const ErrorCollector& col
         type_parse_message);
 }
 
-Result<std::optional<syntax::Path>> parse_path_literal(const ErrorCollector& collector,
+Result<syntax::Optional<syntax::Path>> parse_path_literal(const ErrorCollector& collector,
                                                        std::string_view keyword,
                                                        MetaEntry& entry) {
     return read_literal_as<syntax::Path>(
@@ -146,7 +146,7 @@ Result<std::optional<syntax::Path>> parse_path_literal(const ErrorCollector& col
         path_parse_message);
 }
 
-Result<std::optional<syntax::ExprPath>> parse_fn_path_literal(const ErrorCollector& collector,
+Result<syntax::Optional<syntax::ExprPath>> parse_fn_path_literal(const ErrorCollector& collector,
                                                               std::string_view keyword,
                                                               MetaEntry& entry) {
     return read_literal_as<syntax::ExprPath>(
@@ -158,7 +158,7 @@ Result<syntax::WherePredicates> parse_where_literal(const ErrorCollector& collec
                                                     std::string_view keyword,
                                                     std::string_view entry_name,
                                                     MetaEntry& entry) {
-    Result<std::optional<LitStr>> lit = read_string_value_named(collector, keyword, entry_name, entry);
+    Result<syntax::Optional<LitStr>> lit = read_string_value_named(collector, keyword, entry_name, entry);
     if (!lit) return std::move(lit).error();
     if (!*lit) return syntax::WherePredicates{};
     Result<syntax::WherePredicates> parsed =
@@ -170,27 +170,27 @@ Result<syntax::WherePredicates> parse_where_literal(const ErrorCollector& collec
     return std::move(*parsed);
 }
 
-std::optional<LifetimeSet> parse_lifetime_list(const ErrorCollector& collector, const LitStr& lit,
+syntax::Optional<LifetimeSet> parse_lifetime_list(const ErrorCollector& collector, const LitStr& lit,
                                                const syntax::TokenStream& tokens) {
     syntax::ParseStream input(tokens);
     LifetimeSet set;
     while (!input.is_empty()) {
         Result<syntax::Lifetime> lifetime = input.parse_lifetime();
-        if (!lifetime) return std::nullopt;
+        if (!lifetime) return syntax::nullopt;
         std::string text = lifetime->text();
         if (!set.insert(std::move(*lifetime)).second)
             collector.report_at_tokens(lit, fill_message("duplicate borrowed lifetime `{}`", {text}));
         if (input.is_empty()) break;
-        if (!input.parse_sym<1>("+")) return std::nullopt;
+        if (!input.parse_sym<1>("+")) return syntax::nullopt;
     }
     return set;
 }
 
 Result<LifetimeSet> parse_borrow_literal(const ErrorCollector& collector, MetaEntry& entry) {
-    Result<std::optional<LitStr>> lit = read_string_value(collector, "borrow", entry);
+    Result<syntax::Optional<LitStr>> lit = read_string_value(collector, "borrow", entry);
     if (!lit) return std::move(lit).error();
     if (!*lit) return LifetimeSet{};
-    std::optional<LifetimeSet> set;
+    syntax::Optional<LifetimeSet> set;
     if (Result<syntax::TokenStream> tokens = syntax::lex_at((*lit)->value, (*lit)->token.span))
         set = parse_lifetime_list(collector, **lit, *tokens);
     if (!set) {
@@ -226,10 +226,10 @@ Result<RenameWithAliases> read_rename_with_aliases(const ErrorCollector& collect
 
 Result<BoundPair> read_bound_pair(const ErrorCollector& collector, MetaEntry& entry) {
     auto reader = [&collector](std::string_view name,
-                               MetaEntry& e) -> Result<std::optional<syntax::WherePredicates>> {
+                               MetaEntry& e) -> Result<syntax::Optional<syntax::WherePredicates>> {
         Result<syntax::WherePredicates> list = parse_where_literal(collector, "bound", name, e);
         if (!list) return std::move(list).error();
-        return std::optional<syntax::WherePredicates>(std::move(*list));
+        return syntax::Optional<syntax::WherePredicates>(std::move(*list));
     };
     Result<SidePair<syntax::WherePredicates>> sides =
         parse_ser_de_pair<syntax::WherePredicates>(collector, "bound", entry, reader);
@@ -242,7 +242,7 @@ Result<BoundPair> read_bound_pair(const ErrorCollector& collector, MetaEntry& en
 
 void store_case_rules(const ErrorCollector& collector, const syntax::Path& keyword_path,
                       RenamePair literals, bool single_form, SidedSlots<CaseRule>& rules) {
-    auto store = [&](const std::optional<LitStr>& lit, AttrSlot<CaseRule>& slot, bool report) {
+    auto store = [&](const syntax::Optional<LitStr>& lit, AttrSlot<CaseRule>& slot, bool report) {
         if (!lit) return;
         auto parsed = parse_case_rule(lit->value);
         if (auto rule = parsed.get_if<CaseRule>())

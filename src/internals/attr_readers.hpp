@@ -7,7 +7,6 @@
 // once and which ends the reading of that list.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "internals/lit_str.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/meta.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/result.hpp"
 
@@ -25,21 +25,21 @@ namespace zelto::internals {
 
 // `= "..."`; `entry_name` is the name written before `=` (the keyword, or
 // `serialize`/`deserialize` inside a pair), `keyword` the attribute's.
-syntax::Result<std::optional<LitStr>> read_string_value_named(const ErrorCollector& collector,
+syntax::Result<syntax::Optional<LitStr>> read_string_value_named(const ErrorCollector& collector,
                                                               std::string_view keyword,
                                                               std::string_view entry_name,
                                                               syntax::MetaEntry& entry);
-syntax::Result<std::optional<LitStr>> read_string_value(const ErrorCollector& collector,
+syntax::Result<syntax::Optional<LitStr>> read_string_value(const ErrorCollector& collector,
                                                         std::string_view keyword,
                                                         syntax::MetaEntry& entry);
 
-syntax::Result<std::optional<syntax::Type>> parse_type_literal(const ErrorCollector& collector,
+syntax::Result<syntax::Optional<syntax::Type>> parse_type_literal(const ErrorCollector& collector,
                                                                std::string_view keyword,
                                                                syntax::MetaEntry& entry);
-syntax::Result<std::optional<syntax::Path>> parse_path_literal(const ErrorCollector& collector,
+syntax::Result<syntax::Optional<syntax::Path>> parse_path_literal(const ErrorCollector& collector,
                                                                std::string_view keyword,
                                                                syntax::MetaEntry& entry);
-syntax::Result<std::optional<syntax::ExprPath>> parse_fn_path_literal(
+syntax::Result<syntax::Optional<syntax::ExprPath>> parse_fn_path_literal(
     const ErrorCollector& collector, std::string_view keyword, syntax::MetaEntry& entry);
 // A refused value gives an empty list.
 syntax::Result<syntax::WherePredicates> parse_where_literal(const ErrorCollector& collector,
@@ -51,12 +51,12 @@ syntax::Result<LifetimeSet> parse_borrow_literal(const ErrorCollector& collector
                                                  syntax::MetaEntry& entry);
 // Lifetimes joined by `+` (a trailing `+` allowed); nothing when the tokens
 // are not such a list. Repeated lifetimes are reported at `lit`.
-std::optional<LifetimeSet> parse_lifetime_list(const ErrorCollector& collector, const LitStr& lit,
+syntax::Optional<LifetimeSet> parse_lifetime_list(const ErrorCollector& collector, const LitStr& lit,
                                                const syntax::TokenStream& tokens);
 
 struct RenamePair {
-    std::optional<LitStr> serialize;
-    std::optional<LitStr> deserialize;
+    syntax::Optional<LitStr> serialize;
+    syntax::Optional<LitStr> deserialize;
 };
 // `keyword = "x"` (both sides) or `keyword(serialize = "x", deserialize = "y")`;
 // a side given twice in one entry is reported and dropped.
@@ -64,15 +64,15 @@ syntax::Result<RenamePair> read_rename_pair(const ErrorCollector& collector,
                                             std::string_view keyword, syntax::MetaEntry& entry);
 
 struct RenameWithAliases {
-    std::optional<LitStr> serialize;
+    syntax::Optional<LitStr> serialize;
     std::vector<LitStr> deserialize;  // every value, in written order
 };
 syntax::Result<RenameWithAliases> read_rename_with_aliases(const ErrorCollector& collector,
                                                            syntax::MetaEntry& entry);
 
 struct BoundPair {
-    std::optional<syntax::WherePredicates> serialize;
-    std::optional<syntax::WherePredicates> deserialize;
+    syntax::Optional<syntax::WherePredicates> serialize;
+    syntax::Optional<syntax::WherePredicates> deserialize;
 };
 syntax::Result<BoundPair> read_bound_pair(const ErrorCollector& collector, syntax::MetaEntry& entry);
 

@@ -3,13 +3,13 @@
 // later occurrence is reported at its own keyword, under the slot's keyword.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "internals/ctxt.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
@@ -38,7 +38,7 @@ public:
     }
 
     template <class Path>
-    void assign_opt(const Path& path, std::optional<T> value) {
+    void assign_opt(const Path& path, syntax::Optional<T> value) {
         if (value) assign(path, std::move(*value));
     }
 
@@ -49,10 +49,10 @@ public:
 
     bool has_value() const { return value_.has_value(); }
 
-    std::optional<T> take() { return std::move(value_); }
+    syntax::Optional<T> take() { return std::move(value_); }
 
-    std::optional<std::pair<syntax::TokenStream, T>> take_with_origin() {
-        if (!value_) return std::nullopt;
+    syntax::Optional<std::pair<syntax::TokenStream, T>> take_with_origin() {
+        if (!value_) return syntax::nullopt;
         return std::pair{std::move(origin_), std::move(*value_)};
     }
 
@@ -60,7 +60,7 @@ private:
     const ErrorCollector* collector_;
     std::string_view keyword_;
     syntax::TokenStream origin_;
-    std::optional<T> value_;
+    syntax::Optional<T> value_;
 };
 
 struct NoValue {};
@@ -96,12 +96,12 @@ public:
     std::vector<T> take() { return std::move(values_); }
 
     // The only value; more than one is one duplicate at the second.
-    std::optional<T> take_single() {
+    syntax::Optional<T> take_single() {
         if (values_.size() > 1) {
             collector_->report_at_tokens(second_origin_, duplicate_attribute_message(keyword_));
-            return std::nullopt;
+            return syntax::nullopt;
         }
-        if (values_.empty()) return std::nullopt;
+        if (values_.empty()) return syntax::nullopt;
         return std::move(values_.front());
     }
 

@@ -43,7 +43,7 @@ bool is_newtype(const syntax::Fields& fields) {
 
 Status read_variant_borrow(const ErrorCollector& c, const syntax::Variant& variant, MetaEntry& entry,
                            AttrSlot<BorrowRequest>& slot) {
-    BorrowRequest request{entry.path, std::nullopt};
+    BorrowRequest request{entry.path, syntax::nullopt};
     if (entry.peek_eq()) {
         auto lifetimes = parse_borrow_literal(c, entry);
         if (!lifetimes) return std::move(lifetimes).error();

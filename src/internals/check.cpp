@@ -1,10 +1,10 @@
 #include "internals/check.hpp"
 
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "internals/message.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::internals {
 namespace {
@@ -19,7 +19,7 @@ const std::vector<VariantModel>* variants_of(const ContainerModel& model) {
 void validate_tuple_default_order(const ErrorCollector& collector, const ContainerModel& model) {
     const ModelBody::Struct* s = model.body.as_struct();
     if (!model.attrs.default_policy().is_absent() || !s || s->shape != FieldShape::Tuple) return;
-    std::optional<std::size_t> first_default;
+    syntax::Optional<std::size_t> first_default;
     for (std::size_t i = 0; i < s->fields.size(); ++i) {
         const FieldAttrs& attrs = s->fields[i].attrs;
         if (attrs.skip_deserializing()) continue;
@@ -75,7 +75,7 @@ void validate_flatten_placement(const ErrorCollector& collector, const Container
 
 // The message for one variant, or null when it is accepted. A row that
 // exempts the last variant gives nothing for it.
-std::optional<std::string> other_and_identifier_finding(const VariantModel& variant, bool is_last,
+syntax::Optional<std::string> other_and_identifier_finding(const VariantModel& variant, bool is_last,
                                                         IdentifierRole role,
                                                         const TagStyle& style) {
     if (variant.attrs.other()) {
@@ -84,14 +84,14 @@ std::optional<std::string> other_and_identifier_finding(const VariantModel& vari
         if (role == IdentifierRole::NotIdentifier && style.is_untagged())
             return "#[zelto(other)] cannot appear on untagged enum";
         if (variant.shape == FieldShape::Unit)
-            return is_last ? std::nullopt
-                           : std::optional<std::string>("#[zelto(other)] must be on the last variant");
+            return is_last ? syntax::nullopt
+                           : syntax::Optional<std::string>("#[zelto(other)] must be on the last variant");
         return "#[zelto(other)] must be on a unit variant";
     }
     if (role == IdentifierRole::NotIdentifier || variant.shape == FieldShape::Unit)
-        return std::nullopt;
+        return syntax::nullopt;
     if (variant.shape == FieldShape::Newtype && role == IdentifierRole::FieldIdentifier) {
-        if (is_last) return std::nullopt;
+        if (is_last) return syntax::nullopt;
         return fill_message("`{}` must be the last variant", {variant.ident.text});
     }
     if (role == IdentifierRole::FieldIdentifier)
@@ -105,7 +105,7 @@ void validate_other_and_identifier_variants(const ErrorCollector& collector,
     if (!variants) return;
     for (std::size_t i = 0; i < variants->size(); ++i) {
         const VariantModel& variant = (*variants)[i];
-        std::optional<std::string> message =
+        syntax::Optional<std::string> message =
             other_and_identifier_finding(variant, i + 1 == variants->size(),
                                          model.attrs.identifier_role(), model.attrs.tag_style());
         if (message) collector.report_at_tokens(variant.source, std::move(*message));

@@ -22,11 +22,11 @@ void ErrorCollector::report_at_tokens(syntax::Span span, std::string message) co
 
 void ErrorCollector::report_parse_error(syntax::Error error) const { push(std::move(error)); }
 
-std::optional<syntax::Error> ErrorCollector::finish() {
+syntax::Optional<syntax::Error> ErrorCollector::finish() {
     if (!errors_) unreachable("error collector finished twice");
     std::vector<syntax::Error> errors = std::move(*errors_);
     errors_.reset();
-    if (errors.empty()) return std::nullopt;
+    if (errors.empty()) return syntax::nullopt;
     syntax::Error combined = std::move(errors.front());
     for (std::size_t i = 1; i < errors.size(); ++i) combined.combine(std::move(errors[i]));
     return combined;

@@ -6,11 +6,11 @@
 // being finished is a program error and stops the expansion.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "syntax/error.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
@@ -46,14 +46,14 @@ public:
 
     // Nothing when no error was recorded, otherwise the first error with
     // every later one appended in recording order. Callable once.
-    std::optional<syntax::Error> finish();
+    syntax::Optional<syntax::Error> finish();
 
 private:
     static std::string display_text(const syntax::Error& error);
     void push(syntax::Error error) const;
 
     // Present while open, absent once finished.
-    mutable std::optional<std::vector<syntax::Error>> errors_{std::in_place};
+    mutable syntax::Optional<std::vector<syntax::Error>> errors_{syntax::in_place};
 };
 
 }  // namespace zelto::internals

@@ -23,8 +23,8 @@ WireNames WireNames::from_slots(SpannedName source, AttrSlot<SpannedName> ser,
     WireNames names;
     if (aliases)
         for (SpannedName& alias : aliases->take()) names.de_aliases_.insert(std::move(alias));
-    std::optional<SpannedName> ser_name = ser.take();
-    std::optional<SpannedName> de_name = de.take();
+    syntax::Optional<SpannedName> ser_name = ser.take();
+    syntax::Optional<SpannedName> de_name = de.take();
     names.ser_explicit_ = ser_name.has_value();
     names.de_explicit_ = de_name.has_value();
     names.ser_name_ = ser_name ? std::move(*ser_name) : source;

@@ -21,7 +21,7 @@ Path parse_self_path(const TokenStream& tokens) {
 }
 
 // `Self` alone: one segment, no leading `::`, no arguments.
-bool is_lone_self(const std::optional<QSelf>& qself, const Path& path) {
+bool is_lone_self(const syntax::Optional<QSelf>& qself, const Path& path) {
     return !qself && path_equals_keyword(path, "Self");
 }
 
@@ -82,7 +82,7 @@ void SelfTypeRewriter::rewrite_type(Type& ty) {
         rewrite_other_type(ty);
     } else if (is_lone_self(path->qself, path->path)) {
         Span at = path->path.segments.front().ident.span;
-        ty = TypePath{std::nullopt, self_type_at(at)};
+        ty = TypePath{syntax::nullopt, self_type_at(at)};
     } else {
         rewrite_type_path(*path);
     }
@@ -141,14 +141,14 @@ void SelfTypeRewriter::rewrite_expr_path_parts(ExprPath& expr) {
     rewrite_path_segments(expr.path);
 }
 
-void SelfTypeRewriter::qualify_self_path(std::optional<QSelf>& qself, Path& path) {
+void SelfTypeRewriter::qualify_self_path(syntax::Optional<QSelf>& qself, Path& path) {
     if (path.leading_colon || path.segments.size() < 2 ||
         path.segments.front().ident.text != "Self")
         return;
     Span at = path.segments.front().ident.span;
     QSelf q;
     q.lt = Sym<1>::at(at);
-    q.ty = Type(TypePath{std::nullopt, self_type_at(at)});
+    q.ty = Type(TypePath{syntax::nullopt, self_type_at(at)});
     q.position = 0;
     q.gt = Sym<1>::at(at);
     qself = std::move(q);
@@ -184,7 +184,7 @@ void SelfTypeRewriter::rewrite_path_arguments(PathArguments& arguments) {
     }
 }
 
-void SelfTypeRewriter::rewrite_return_type(std::optional<ReturnType>& output) {
+void SelfTypeRewriter::rewrite_return_type(syntax::Optional<ReturnType>& output) {
     if (output) rewrite_type(*output->ty);
 }
 

@@ -8,7 +8,7 @@
 // parameter types and macro types are left as written.
 #pragma once
 
-#include <optional>
+#include "syntax/optional.hpp"
 
 #include "syntax/ast.hpp"
 
@@ -34,12 +34,12 @@ public:
     void rewrite_expr_path(syntax::ExprPath& expr);
     void rewrite_expr_path_parts(syntax::ExprPath& expr);
     // `Self::Rest` becomes `<Name<params>>::Rest`.
-    void qualify_self_path(std::optional<syntax::QSelf>& qself, syntax::Path& path);
+    void qualify_self_path(syntax::Optional<syntax::QSelf>& qself, syntax::Path& path);
     // The expression `Self` becomes `Name::<params>`.
     void expand_lone_self(syntax::Path& path);
     void rewrite_path_segments(syntax::Path& path);
     void rewrite_path_arguments(syntax::PathArguments& arguments);
-    void rewrite_return_type(std::optional<syntax::ReturnType>& output);
+    void rewrite_return_type(syntax::Optional<syntax::ReturnType>& output);
     void rewrite_bound(syntax::TypeParamBound& bound);
     // Macro bodies are opaque tokens: a `Self` in them is left alone.
     void rewrite_macro(syntax::Macro& mac);

@@ -1,6 +1,5 @@
 #include "ser/adjacent.hpp"
 
-#include <optional>
 #include <vector>
 
 #include "self_path.hpp"
@@ -9,6 +8,7 @@
 #include "ser/variant_body.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/literal_build.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 
 namespace zelto::ser {
@@ -34,7 +34,7 @@ ExprOrBlock emit_adjacent_variant(const SerParams& params, const VariantModel& v
          {"variant_index", variant_index_literal(variant_index)},
          {"variant_name", variant_name}});
 
-    std::optional<ExprOrBlock> inner;
+    syntax::Optional<ExprOrBlock> inner;
     if (const syntax::ExprPath* with = variant.attrs.serialize_with()) {
         inner = ExprOrBlock::expr(quote("_zelto::Serialize::serialize(#wrapper, __serializer)",
                                         {{"wrapper", variant_with_wrapper_expr(params, *with, variant)}}));

@@ -42,10 +42,10 @@ TokenStream field_call_path(FieldSink sink, Span at) {
     unreachable("unknown field sink");
 }
 
-std::optional<TokenStream> skip_call_path(FieldSink sink, Span at) {
+syntax::Optional<TokenStream> skip_call_path(FieldSink sink, Span at) {
     switch (sink) {
         case FieldSink::Map:
-            return std::nullopt;
+            return syntax::nullopt;
         case FieldSink::Struct:
             return quote_spanned(at, "_zelto::ser::SerializeStruct::skip_field", {});
         case FieldSink::StructVariant:
@@ -110,7 +110,7 @@ std::vector<TokenStream> emit_tuple_field_stmts(const std::vector<FieldModel>& f
         TokenStream field_expr =
             in_variant ? syntax::tokens_of(field_ident_for_index(i))
                        : field_access_expr(params, field, FieldSelector{FieldSelector::Index{static_cast<std::uint32_t>(i)}});
-        std::optional<TokenStream> guard;
+        syntax::Optional<TokenStream> guard;
         if (const syntax::ExprPath* pred = field.attrs.skip_serializing_if())
             guard = tuple_field_skip_if_call(*pred, field_expr);
         if (const syntax::ExprPath* with = field.attrs.serialize_with())
@@ -133,7 +133,7 @@ std::vector<TokenStream> emit_named_field_stmts(const std::vector<FieldModel>& f
         TokenStream expr = in_variant ? syntax::tokens_of(field.selector)
                                       : field_access_expr(params, field, field.selector);
         const internals::SpannedName& key = field.attrs.wire_names().ser_name();
-        std::optional<TokenStream> test;
+        syntax::Optional<TokenStream> test;
         if (const syntax::ExprPath* pred = field.attrs.skip_serializing_if())
             test = quote("#pred(#expr)", {{"pred", *pred}, {"expr", expr}});
         if (const syntax::ExprPath* with = field.attrs.serialize_with())
@@ -146,7 +146,7 @@ std::vector<TokenStream> emit_named_field_stmts(const std::vector<FieldModel>& f
                 : quote("#call(&mut __zelto_state, #key, #expr)?;",
                         {{"call", field_call_path(sink, loc)}, {"key", key}, {"expr", expr}});
         if (test) {
-            if (std::optional<TokenStream> skip = skip_call_path(sink, loc))
+            if (syntax::Optional<TokenStream> skip = skip_call_path(sink, loc))
                 statement = quote("if !#test { #statement } else { #skip(&mut __zelto_state, #key)?; }",
                                   {{"test", *test}, {"statement", statement}, {"skip", *skip}, {"key", key}});
             else

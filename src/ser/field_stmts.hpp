@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "internals/ast.hpp"
 #include "length.hpp"
 #include "ser/params.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::ser {
@@ -24,7 +24,7 @@ syntax::TokenStream element_call_path(TupleSink sink, syntax::Span at);
 // The per-field method of the sink, every token at `at`.
 syntax::TokenStream field_call_path(FieldSink sink, syntax::Span at);
 // `skip_field` of the sink at `at`; a map has none.
-std::optional<syntax::TokenStream> skip_call_path(FieldSink sink, syntax::Span at);
+syntax::Optional<syntax::TokenStream> skip_call_path(FieldSink sink, syntax::Span at);
 
 // `&#receiver.#member`, or `&{#receiver.#member}` in a packed type.
 syntax::TokenStream receiver_field_read(const SerParams& params,

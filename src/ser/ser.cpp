@@ -1,6 +1,5 @@
 #include "ser/ser.hpp"
 
-#include <optional>
 #include <utility>
 
 #include "deprecation.hpp"
@@ -17,6 +16,7 @@
 #include "syntax/quote.hpp"
 #include "use_stubs.hpp"
 #include "wrapper.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::ser {
 
@@ -34,7 +34,7 @@ TokenStream render_impl(const ContainerModel& model, const SerParams& params, Ex
     TokenStream impl_generics = syntax::impl_generics_tokens(generics);
     TokenStream ty_generics = syntax::type_generics_tokens(generics);
     TokenStream where_clause = syntax::where_clause_tokens(generics);
-    std::optional<TokenStream> allow = deprecation_lint_allowance(model.source);
+    syntax::Optional<TokenStream> allow = deprecation_lint_allowance(model.source);
     if (const syntax::Path* remote = model.attrs.remote())
         return quote(R"(
             #[automatically_derived]
@@ -83,7 +83,7 @@ TokenStream render_impl(const ContainerModel& model, const SerParams& params, Ex
 syntax::Result<TokenStream> build_serialize_impl(syntax::DeriveInput& input) {
     internals::rewrite_self_in_input(input);
     ErrorCollector collector;
-    std::optional<ContainerModel> model = ContainerModel::build(
+    syntax::Optional<ContainerModel> model = ContainerModel::build(
         collector, input, internals::DeriveKind::Serialize, private_module_ident());
     if (!model) return internals::finish_without_model(collector);
     reject_identifier_containers(collector, *model);

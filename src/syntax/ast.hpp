@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "syntax/one_of.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -105,7 +105,7 @@ template <class T, class P>
 struct Punctuated {
     struct Pair {
         T value;
-        std::optional<P> punct;
+        Optional<P> punct;
     };
     std::vector<Pair> pairs;
 
@@ -142,7 +142,7 @@ struct Punctuated {
     // (call-site span) when it had none.
     void push(T value) {
         if (!pairs.empty() && !pairs.back().punct) pairs.back().punct = P{};
-        pairs.push_back(Pair{std::move(value), std::nullopt});
+        pairs.push_back(Pair{std::move(value), nullopt});
     }
     // Inserts at `index`; separators are added so the list stays well formed.
     void insert(std::size_t index, T value) {
@@ -190,7 +190,7 @@ struct TypeParamBound;
 // ---------------------------------------------------------------------------
 // Paths
 
-// `-> T`. Where a return type may be left out, it is a std::optional.
+// `-> T`. Where a return type may be left out, it is an Optional.
 struct ReturnType {
     Sym<2> arrow;
     Box<Type> ty;
@@ -198,7 +198,7 @@ struct ReturnType {
 
 // `<'a, T, N = 3>` after a path segment; `::<...>` with a turbofish.
 struct AngleBracketedArgs {
-    std::optional<Sym<2>> colon2;
+    Optional<Sym<2>> colon2;
     Sym<1> lt;
     Punctuated<GenericArgument, Sym<1>> args;  // `,`
     Sym<1> gt;
@@ -210,7 +210,7 @@ struct AngleBracketedArgs {
 struct ParenthesizedArgs {
     DelimSpan paren;
     Punctuated<Type, Sym<1>> inputs;  // `,`
-    std::optional<ReturnType> output;
+    Optional<ReturnType> output;
 
     ZELTO_SYNTAX_NODE_MEMBERS(ParenthesizedArgs);
 };
@@ -227,7 +227,7 @@ struct PathSegment {
 };
 
 struct Path {
-    std::optional<Sym<2>> leading_colon;
+    Optional<Sym<2>> leading_colon;
     Punctuated<PathSegment, Sym<2>> segments;  // `::`
 
     ZELTO_SYNTAX_NODE_MEMBERS(Path);
@@ -241,7 +241,7 @@ struct QSelf {
     Sym<1> lt;
     Box<Type> ty;
     std::size_t position = 0;
-    std::optional<Ident> as_token;
+    Optional<Ident> as_token;
     Sym<1> gt;
 
     ZELTO_SYNTAX_NODE_MEMBERS(QSelf);
@@ -264,7 +264,7 @@ struct Macro {
 struct LifetimeParam {
     std::vector<Attribute> attrs;
     Lifetime lifetime;
-    std::optional<Sym<1>> colon;
+    Optional<Sym<1>> colon;
     Punctuated<Lifetime, Sym<1>> bounds;  // `+`
 };
 
@@ -280,9 +280,9 @@ struct BoundLifetimes {
 
 // `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`.
 struct TraitBound {
-    std::optional<DelimSpan> paren;
-    std::optional<Sym<1>> question;
-    std::optional<BoundLifetimes> lifetimes;
+    Optional<DelimSpan> paren;
+    Optional<Sym<1>> question;
+    Optional<BoundLifetimes> lifetimes;
     Path path;
 };
 
@@ -300,7 +300,7 @@ struct TypeParamBound : OneOf<TraitBound, Lifetime, PreciseCapture> {
 // Types
 
 struct TypePath {
-    std::optional<QSelf> qself;
+    Optional<QSelf> qself;
     Path path;
 };
 
@@ -314,35 +314,35 @@ struct TypeArray {
 // `extern "C"`
 struct Abi {
     Ident extern_token;
-    std::optional<Literal> name;
+    Optional<Literal> name;
 };
 
 struct BareFnArg {
     std::vector<Attribute> attrs;
-    std::optional<Ident> name;  // a name or `_`
-    std::optional<Sym<1>> colon;
+    Optional<Ident> name;  // a name or `_`
+    Optional<Sym<1>> colon;
     Box<Type> ty;
 };
 
 // `...` at the end of a bare function's inputs.
 struct BareVariadic {
     std::vector<Attribute> attrs;
-    std::optional<Ident> name;
-    std::optional<Sym<1>> colon;
+    Optional<Ident> name;
+    Optional<Sym<1>> colon;
     Sym<3> dots;
-    std::optional<Sym<1>> comma;
+    Optional<Sym<1>> comma;
 };
 
 // The rarely written parts are boxed: they would make every Type large.
 struct TypeBareFn {
-    std::optional<Box<BoundLifetimes>> lifetimes;
-    std::optional<Box<Ident>> unsafe_token;
-    std::optional<Box<Abi>> abi;
+    Optional<Box<BoundLifetimes>> lifetimes;
+    Optional<Box<Ident>> unsafe_token;
+    Optional<Box<Abi>> abi;
     Ident fn_token;
     DelimSpan paren;
     Punctuated<BareFnArg, Sym<1>> inputs;  // `,`
-    std::optional<Box<BareVariadic>> variadic;
-    std::optional<ReturnType> output;
+    Optional<Box<BareVariadic>> variadic;
+    Optional<ReturnType> output;
 
     ZELTO_SYNTAX_NODE_MEMBERS(TypeBareFn);
 };
@@ -359,7 +359,7 @@ struct TypeImplTrait {
 };
 
 struct TypeTraitObject {
-    std::optional<Ident> dyn_token;
+    Optional<Ident> dyn_token;
     Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
 };
 
@@ -370,15 +370,15 @@ struct TypeParen {
 
 struct TypePtr {
     Sym<1> star;
-    std::optional<Ident> const_token;
-    std::optional<Ident> mut_token;
+    Optional<Ident> const_token;
+    Optional<Ident> mut_token;
     Box<Type> elem;
 };
 
 struct TypeReference {
     Sym<1> and_token;
-    std::optional<Lifetime> lifetime;
-    std::optional<Ident> mut_token;
+    Optional<Lifetime> lifetime;
+    Optional<Ident> mut_token;
     Box<Type> elem;
 };
 
@@ -425,7 +425,7 @@ struct ExprLit {
 };
 
 struct ExprPath {
-    std::optional<QSelf> qself;
+    Optional<QSelf> qself;
     Path path;
 };
 
@@ -452,7 +452,7 @@ struct ExprMethodCall {
     Box<Expr> receiver;
     Sym<1> dot;
     Ident method;
-    std::optional<AngleBracketedArgs> turbofish;
+    Optional<AngleBracketedArgs> turbofish;
     DelimSpan paren;
     Punctuated<Expr, Sym<1>> args;  // `,`
 };
@@ -510,15 +510,15 @@ struct ExprGroup {
 
 struct ExprReference {
     Sym<1> and_token;
-    std::optional<Ident> mut_token;
+    Optional<Ident> mut_token;
     Box<Expr> expr;
 };
 
 // `a..b`, `a..=b`, `..b`, `a..`, `..`.
 struct ExprRange {
-    std::optional<Box<Expr>> start;
+    Optional<Box<Expr>> start;
     Operator limits;
-    std::optional<Box<Expr>> end;
+    Optional<Box<Expr>> end;
 };
 
 struct ExprVerbatim {
@@ -538,7 +538,7 @@ struct Expr : OneOf<ExprLit, ExprPath, ExprBinary, ExprUnary, ExprCall, ExprMeth
 // `Item = T` or `Item<'a> = T`.
 struct AssocType {
     Ident ident;
-    std::optional<AngleBracketedArgs> generics;
+    Optional<AngleBracketedArgs> generics;
     Sym<1> eq;
     Type ty;
 };
@@ -546,7 +546,7 @@ struct AssocType {
 // `N = 3`.
 struct AssocConst {
     Ident ident;
-    std::optional<AngleBracketedArgs> generics;
+    Optional<AngleBracketedArgs> generics;
     Sym<1> eq;
     Expr value;
 };
@@ -554,7 +554,7 @@ struct AssocConst {
 // `Item: Bound + Other`.
 struct Constraint {
     Ident ident;
-    std::optional<AngleBracketedArgs> generics;
+    Optional<AngleBracketedArgs> generics;
     Sym<1> colon;
     Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
 };
@@ -596,7 +596,7 @@ struct Meta : OneOf<MetaPath, MetaList, MetaNameValue> {
 // `#[doc = "..."]`.
 struct Attribute {
     Sym<1> pound;
-    std::optional<Sym<1>> bang;
+    Optional<Sym<1>> bang;
     DelimSpan bracket;
     Meta meta;
 
@@ -611,10 +611,10 @@ struct Attribute {
 struct TypeParam {
     std::vector<Attribute> attrs;
     Ident ident;
-    std::optional<Sym<1>> colon;
+    Optional<Sym<1>> colon;
     Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
-    std::optional<Sym<1>> eq;
-    std::optional<Type> default_type;
+    Optional<Sym<1>> eq;
+    Optional<Type> default_type;
 
     ZELTO_SYNTAX_NODE_MEMBERS(TypeParam);
 };
@@ -625,8 +625,8 @@ struct ConstParam {
     Ident ident;
     Sym<1> colon;
     Type ty;
-    std::optional<Sym<1>> eq;
-    std::optional<Expr> default_value;
+    Optional<Sym<1>> eq;
+    Optional<Expr> default_value;
 
     ZELTO_SYNTAX_NODE_MEMBERS(ConstParam);
 };
@@ -638,7 +638,7 @@ struct GenericParam : OneOf<LifetimeParam, TypeParam, ConstParam> {
 
 // `for<'a> T: Bound + 'b`
 struct PredicateType {
-    std::optional<BoundLifetimes> lifetimes;
+    Optional<BoundLifetimes> lifetimes;
     Type bounded_ty;
     Sym<1> colon;
     Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
@@ -666,10 +666,10 @@ struct WhereClause {
 };
 
 struct Generics {
-    std::optional<Sym<1>> lt;
+    Optional<Sym<1>> lt;
     Punctuated<GenericParam, Sym<1>> params;  // `,`
-    std::optional<Sym<1>> gt;
-    std::optional<WhereClause> where_clause;
+    Optional<Sym<1>> gt;
+    Optional<WhereClause> where_clause;
 
     // The where clause, created empty when there is none.
     WhereClause& make_where_clause();
@@ -691,7 +691,7 @@ struct VisPublic {
 struct VisRestricted {
     Ident pub_token;
     DelimSpan paren;
-    std::optional<Ident> in_token;
+    Optional<Ident> in_token;
     Path path;
 };
 
@@ -706,8 +706,8 @@ struct Visibility : OneOf<VisInherited, VisPublic, VisRestricted> {
 struct Field {
     std::vector<Attribute> attrs;
     Visibility vis;
-    std::optional<Ident> ident;
-    std::optional<Sym<1>> colon;
+    Optional<Ident> ident;
+    Optional<Sym<1>> colon;
     Type ty;
 
     ZELTO_SYNTAX_NODE_MEMBERS(Field);
@@ -744,7 +744,7 @@ struct Variant {
     std::vector<Attribute> attrs;
     Ident ident;
     Fields fields;
-    std::optional<Discriminant> discriminant;
+    Optional<Discriminant> discriminant;
 
     ZELTO_SYNTAX_NODE_MEMBERS(Variant);
 };
@@ -752,7 +752,7 @@ struct Variant {
 struct DataStruct {
     Ident struct_token;
     Fields fields;
-    std::optional<Sym<1>> semi;
+    Optional<Sym<1>> semi;
 };
 
 struct DataEnum {

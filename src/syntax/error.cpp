@@ -41,4 +41,6 @@ void wrong_result_access(bool wanted_value) {
                              : "the error of a result that holds a value");
 }
 
+void empty_optional_access() { unreachable("the value of an empty optional"); }
+
 }  // namespace zelto::syntax

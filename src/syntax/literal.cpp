@@ -1,6 +1,6 @@
 #include "syntax/literal.hpp"
 
-#include <optional>
+#include "syntax/optional.hpp"
 
 #include "syntax/scan.hpp"
 #include "syntax/unicode.hpp"
@@ -9,7 +9,7 @@ namespace zelto::syntax {
 
 namespace {
 
-using Problem = std::optional<std::string>;
+using Problem = Optional<std::string>;
 
 enum class Mode { Str, ByteStr, CStr, Char, Byte };
 
@@ -56,7 +56,7 @@ Problem unicode_escape(std::string_view s, std::size_t& i, Mode mode, std::strin
         return std::string("null characters in C string literals are not supported");
     unicode::append_utf8(out, value);
     i = j + 1;
-    return std::nullopt;
+    return nullopt;
 }
 
 // Decodes the text between the quotes of a non-raw literal.
@@ -129,7 +129,7 @@ Problem decode_escaped(std::string_view s, Mode mode, std::string& out) {
     if (single && chars > 1)
         return std::string(mode == Mode::Byte ? "byte literal may only contain one byte"
                                               : "character literal may only contain one codepoint");
-    return std::nullopt;
+    return nullopt;
 }
 
 Problem check_raw(std::string_view s, LiteralKind kind) {
@@ -140,7 +140,7 @@ Problem check_raw(std::string_view s, LiteralKind kind) {
         if (kind == LiteralKind::RawCStr && c == 0)
             return std::string("null characters in C string literals are not supported");
     }
-    return std::nullopt;
+    return nullopt;
 }
 
 std::string without_separators(std::string_view digits) {
@@ -163,16 +163,16 @@ Problem check_number(std::string_view body, const scan::LiteralExtent& ext) {
         if (e != std::string_view::npos &&
             body.find_first_of("0123456789", e) == std::string_view::npos)
             return std::string("expected at least one digit in exponent");
-        return std::nullopt;
+        return nullopt;
     }
-    if (ext.base == Base::Decimal) return std::nullopt;
+    if (ext.base == Base::Decimal) return nullopt;
     std::string digits = without_separators(body.substr(2));
     if (digits.empty()) return std::string("no valid digits found for number");
     int radix = ext.base == Base::Binary ? 2 : ext.base == Base::Octal ? 8 : 16;
     for (char c : digits)
         if (hex_value(c) >= radix)
             return "invalid digit for a base " + std::to_string(radix) + " literal";
-    return std::nullopt;
+    return nullopt;
 }
 
 Problem decode(std::string_view body, const scan::LiteralExtent& ext, std::string& value) {
@@ -193,15 +193,15 @@ Problem decode(std::string_view body, const scan::LiteralExtent& ext, std::strin
             std::string_view content = raw_content(ext.kind == LiteralKind::RawStr ? 1 : 2);
             if (auto problem = check_raw(content, ext.kind)) return problem;
             value = std::string(content);
-            return std::nullopt;
+            return nullopt;
         }
         case LiteralKind::Int:
         case LiteralKind::Float:
             if (auto problem = check_number(body, ext)) return problem;
             value = without_separators(body);
-            return std::nullopt;
+            return nullopt;
     }
-    return std::nullopt;
+    return nullopt;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ Result<WherePredicates> parse_where_predicates(const TokenStream& tokens) {
         WherePredicates preds;
         while (!in.is_empty()) {
             ZELTO_TRY(pred, parse_where_predicate(in));
-            preds.pairs.push_back({std::move(pred), std::nullopt});
+            preds.pairs.push_back({std::move(pred), nullopt});
             if (in.is_empty()) break;
             ZELTO_TRY(comma, in.parse_sym<1>(","));
             preds.pairs.back().punct = comma;

@@ -65,7 +65,7 @@ Result<Punctuated<Expr, Sym<1>>> parse_expr_list(ParseStream& inner) {
     Punctuated<Expr, Sym<1>> list;
     while (!inner.is_empty()) {
         ZELTO_TRY(e, parse_expr(inner));
-        list.pairs.push_back({std::move(e), std::nullopt});
+        list.pairs.push_back({std::move(e), nullopt});
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         list.pairs.back().punct = comma;
@@ -201,7 +201,7 @@ Result<Expr> parse_primary(ParseStream& in) {
     if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_expr(in);
     if (auto id = t->ident()) {
         const std::string& w = id->text;
-        if (w == "true" || w == "false") return Expr(ExprPath{std::nullopt, path_from_ident(*in.next()->ident())});
+        if (w == "true" || w == "false") return Expr(ExprPath{nullopt, path_from_ident(*in.next()->ident())});
         if (w == "return" || w == "break" || w == "continue" || w == "yield" || w == "become") {
             ZELTO_CHECK(skip_jump(in));
             return Expr(ExprVerbatim{in.tokens_since(start)});
@@ -224,7 +224,7 @@ Result<Expr> parse_primary(ParseStream& in) {
         e = ExprField{std::move(e), dot, std::move(member)};
         return ok_status();
     }
-    ExprMethodCall call{std::move(e), dot, std::move(member), std::nullopt, {}, {}};
+    ExprMethodCall call{std::move(e), dot, std::move(member), nullopt, {}, {}};
     if (turbofish) {
         ZELTO_TRY(args, parse_angle_bracketed_args(in));
         call.turbofish = std::move(args);
@@ -342,7 +342,7 @@ bool peek_range_operator(const ParseStream& in) {
 
 Result<Expr> parse_range(ParseStream& in) {
     auto guard = in.nest(0);
-    std::optional<Box<Expr>> start;
+    Optional<Box<Expr>> start;
     if (!peek_range_operator(in)) {
         std::size_t saved = in.begin_height();
         auto lhs = parse_binary(in, 1);
@@ -353,7 +353,7 @@ Result<Expr> parse_range(ParseStream& in) {
     }
     guard.add_levels(1);
     if (guard.too_deep()) return in.too_deep();
-    ExprRange range{std::move(start), take_operator(in, peek_operator(in)), std::nullopt};
+    ExprRange range{std::move(start), take_operator(in, peek_operator(in)), nullopt};
     if (can_begin_expr(in) && !peek_range_operator(in)) {
         ZELTO_TRY(end, parse_binary(in, 1));
         range.end = Box<Expr>(std::move(end));
@@ -394,7 +394,7 @@ Result<Expr> parse_assign(ParseStream& in) {
             ZELTO_TRY(first, parse_expr(inner));
             if (inner.is_empty()) return Expr(ExprParen{DelimSpan::of(g), std::move(first)});
             ExprTuple tuple{DelimSpan::of(g), {}};
-            tuple.elems.pairs.push_back({std::move(first), std::nullopt});
+            tuple.elems.pairs.push_back({std::move(first), nullopt});
             ZELTO_TRY(comma, inner.parse_sym<1>(","));
             tuple.elems.pairs.back().punct = comma;
             ZELTO_TRY(rest, parse_expr_list(inner));
@@ -414,7 +414,7 @@ Result<Expr> parse_assign(ParseStream& in) {
                 return Expr(ExprVerbatim{std::move(tokens)});
             }
             ExprArray array{DelimSpan::of(g), {}};
-            array.elems.pairs.push_back({std::move(first), std::nullopt});
+            array.elems.pairs.push_back({std::move(first), nullopt});
             if (!inner.is_empty()) {
                 ZELTO_TRY(comma, inner.parse_sym<1>(","));
                 array.elems.pairs.back().punct = comma;

@@ -72,7 +72,7 @@ Result<Generics> parse_generics(ParseStream& in) {
     g.lt = in.parse_sym<1>("<").value();
     while (!in.peek_punct(">")) {
         ZELTO_TRY(param, parse_generic_param(in));
-        g.params.pairs.push_back({std::move(param), std::nullopt});
+        g.params.pairs.push_back({std::move(param), nullopt});
         if (in.peek_punct(">")) break;
         ZELTO_TRY(comma, in.parse_sym<1>(","));
         g.params.pairs.back().punct = comma;
@@ -105,17 +105,17 @@ Result<WherePredicate> parse_where_predicate(ParseStream& in) {
     return WherePredicate(std::move(p));
 }
 
-Result<std::optional<WhereClause>> parse_where_clause(ParseStream& in) {
-    if (!in.peek_keyword("where")) return std::optional<WhereClause>();
+Result<Optional<WhereClause>> parse_where_clause(ParseStream& in) {
+    if (!in.peek_keyword("where")) return Optional<WhereClause>();
     WhereClause w;
     w.where_token = *in.next()->ident();
     while (!ends_where_clause(in)) {
         ZELTO_TRY(pred, parse_where_predicate(in));
-        w.predicates.pairs.push_back({std::move(pred), std::nullopt});
+        w.predicates.pairs.push_back({std::move(pred), nullopt});
         if (!in.peek_punct(",")) break;
         w.predicates.pairs.back().punct = in.parse_sym<1>(",").value();
     }
-    return std::optional<WhereClause>(std::move(w));
+    return Optional<WhereClause>(std::move(w));
 }
 
 }  // namespace zelto::syntax

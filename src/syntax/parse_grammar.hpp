@@ -50,6 +50,6 @@ Result<WherePredicate> parse_where_predicate(ParseStream& in);
 Result<DeriveInput> parse_derive_input(ParseStream& in);
 // `where ...` when the next token is `where`; stops before `{`, `;` or the
 // end.
-Result<std::optional<WhereClause>> parse_where_clause(ParseStream& in);
+Result<Optional<WhereClause>> parse_where_clause(ParseStream& in);
 
 }  // namespace zelto::syntax

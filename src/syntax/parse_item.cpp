@@ -114,7 +114,7 @@ Result<Punctuated<Field, Sym<1>>> parse_field_list(ParseStream& inner, bool name
     Punctuated<Field, Sym<1>> fields;
     while (!inner.is_empty()) {
         ZELTO_TRY(f, parse_field(inner, named));
-        fields.pairs.push_back({std::move(f), std::nullopt});
+        fields.pairs.push_back({std::move(f), nullopt});
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         fields.pairs.back().punct = comma;
@@ -160,7 +160,7 @@ Result<Variant> parse_variant(ParseStream& in) {
 }
 
 Status parse_struct_body(ParseStream& in, DeriveInput& input, Ident struct_token) {
-    DataStruct data{std::move(struct_token), FieldsUnit{}, std::nullopt};
+    DataStruct data{std::move(struct_token), FieldsUnit{}, nullopt};
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
     if (in.peek_group(Delimiter::Brace)) {
@@ -190,7 +190,7 @@ Status parse_enum_body(ParseStream& in, DeriveInput& input, Ident enum_token) {
     ParseStream inner = in.enter(*group);
     while (!inner.is_empty()) {
         ZELTO_TRY(v, parse_variant(inner));
-        data.variants.pairs.push_back({std::move(v), std::nullopt});
+        data.variants.pairs.push_back({std::move(v), nullopt});
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         data.variants.pairs.back().punct = comma;

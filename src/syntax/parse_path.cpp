@@ -49,7 +49,7 @@ Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
     ParseStream inner = in.enter(*group);
     while (!inner.is_empty()) {
         ZELTO_TRY(ty, parse_type(inner));
-        args.inputs.pairs.push_back({std::move(ty), std::nullopt});
+        args.inputs.pairs.push_back({std::move(ty), nullopt});
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         args.inputs.pairs.back().punct = comma;
@@ -88,7 +88,7 @@ Status parse_more_segments(ParseStream& in, PathStyle style, Path& path) {
     while (in.peek_punct("::") && in.peek_ident(2)) {
         path.segments.pairs.back().punct = in.parse_sym<2>("::").value();
         ZELTO_TRY(seg, parse_segment(in, style));
-        path.segments.pairs.push_back({std::move(seg), std::nullopt});
+        path.segments.pairs.push_back({std::move(seg), nullopt});
     }
     return ok_status();
 }
@@ -145,7 +145,7 @@ Result<Path> parse_path(ParseStream& in, PathStyle style) {
     Path path;
     path.leading_colon = in.parse_optional_sym<2>("::");
     ZELTO_TRY(first, parse_segment(in, style));
-    path.segments.pairs.push_back({std::move(first), std::nullopt});
+    path.segments.pairs.push_back({std::move(first), nullopt});
     ZELTO_CHECK(parse_more_segments(in, style, path));
     return path;
 }
@@ -153,7 +153,7 @@ Result<Path> parse_path(ParseStream& in, PathStyle style) {
 Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style) {
     if (!in.peek_punct("<")) {
         ZELTO_TRY(path, parse_path(in, style));
-        return ExprPath{std::nullopt, std::move(path)};
+        return ExprPath{nullopt, std::move(path)};
     }
     auto guard = in.nest();
     if (guard.too_deep()) return in.too_deep();
@@ -176,7 +176,7 @@ Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style) {
     else
         path.segments.pairs.back().punct = colon2;
     ZELTO_TRY(seg, parse_segment(in, style));
-    path.segments.pairs.push_back({std::move(seg), std::nullopt});
+    path.segments.pairs.push_back({std::move(seg), nullopt});
     ZELTO_CHECK(parse_more_segments(in, style, path));
     return ExprPath{std::move(qself), std::move(path)};
 }
@@ -185,7 +185,7 @@ Result<Expr> parse_const_argument(ParseStream& in) {
     if (in.peek_group(Delimiter::Brace) || in.peek_group(Delimiter::None)) return parse_group_expr(in);
     if (in.peek_literal()) return Expr(ExprLit{*in.next()->literal()});
     if (in.peek_keyword("true") || in.peek_keyword("false"))
-        return Expr(ExprPath{std::nullopt, path_from_ident(*in.next()->ident())});
+        return Expr(ExprPath{nullopt, path_from_ident(*in.next()->ident())});
     if (in.peek_punct("-")) {
         Operator minus{{*in.next()->punct()}};
         if (in.peek_group(Delimiter::None)) {
@@ -208,7 +208,7 @@ Result<AngleBracketedArgs> parse_angle_bracketed_args(ParseStream& in) {
     args.lt = lt;
     while (!in.peek_punct(">")) {
         ZELTO_TRY(arg, parse_generic_argument(in));
-        args.args.pairs.push_back({std::move(arg), std::nullopt});
+        args.args.pairs.push_back({std::move(arg), nullopt});
         if (in.peek_punct(">")) break;
         ZELTO_TRY(comma, in.parse_sym<1>(","));
         args.args.pairs.back().punct = comma;
@@ -233,7 +233,7 @@ bool peek_assoc_separator(const ParseStream& in) {
 [[gnu::noinline]] Result<GenericArgument> finish_assoc_argument(ParseStream& in, Type& ty) {
     bool colon = in.peek_punct(":");
     auto& segment = ty.get_if<TypePath>()->path.segments[0];
-    std::optional<AngleBracketedArgs> generics;
+    Optional<AngleBracketedArgs> generics;
     if (auto angle = segment.arguments.get_if<AngleBracketedArgs>()) generics = std::move(*angle);
     if (colon) {
         Constraint c{std::move(segment.ident), std::move(generics), in.parse_sym<1>(":").value(), {}};
@@ -266,7 +266,7 @@ Result<GenericArgument> parse_generic_argument(ParseStream& in) {
 Result<Punctuated<Lifetime, Sym<1>>> parse_lifetime_bounds(ParseStream& in) {
     Punctuated<Lifetime, Sym<1>> bounds;
     while (in.peek_lifetime()) {
-        bounds.pairs.push_back({in.parse_lifetime().value(), std::nullopt});
+        bounds.pairs.push_back({in.parse_lifetime().value(), nullopt});
         if (!in.peek_punct("+")) break;
         bounds.pairs.back().punct = in.parse_sym<1>("+").value();
     }
@@ -290,7 +290,7 @@ Result<BoundLifetimes> parse_bound_lifetimes(ParseStream& in) {
             ZELTO_TRY(bounds, parse_lifetime_bounds(in));
             param.bounds = std::move(bounds);
         }
-        bl.lifetimes.pairs.push_back({std::move(param), std::nullopt});
+        bl.lifetimes.pairs.push_back({std::move(param), nullopt});
         if (in.peek_punct(">")) break;
         ZELTO_TRY(comma, in.parse_sym<1>(","));
         bl.lifetimes.pairs.back().punct = comma;
@@ -367,7 +367,7 @@ Result<Punctuated<TypeParamBound, Sym<1>>> parse_bounds(ParseStream& in) {
     Punctuated<TypeParamBound, Sym<1>> bounds;
     while (begins_bound(in)) {
         ZELTO_TRY(bound, parse_type_param_bound(in));
-        bounds.pairs.push_back({std::move(bound), std::nullopt});
+        bounds.pairs.push_back({std::move(bound), nullopt});
         if (!in.peek_punct("+")) break;
         bounds.pairs.back().punct = in.parse_sym<1>("+").value();
     }

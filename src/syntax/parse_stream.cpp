@@ -103,8 +103,8 @@ Result<Ident> ParseStream::parse_keyword(std::string_view text) {
     return *next()->ident();
 }
 
-std::optional<Ident> ParseStream::parse_optional_keyword(std::string_view text) {
-    if (!peek_keyword(text)) return std::nullopt;
+Optional<Ident> ParseStream::parse_optional_keyword(std::string_view text) {
+    if (!peek_keyword(text)) return nullopt;
     return *next()->ident();
 }
 

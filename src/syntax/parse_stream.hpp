@@ -114,14 +114,14 @@ public:
     }
     // Consumes `op` when it is next.
     template <std::size_t N>
-    std::optional<Sym<N>> parse_optional_sym(std::string_view op) {
-        if (!peek_punct(op)) return std::nullopt;
+    Optional<Sym<N>> parse_optional_sym(std::string_view op) {
+        if (!peek_punct(op)) return nullopt;
         return parse_sym<N>(op).value();
     }
     // Any identifier, keywords included.
     Result<Ident> parse_ident();
     Result<Ident> parse_keyword(std::string_view text);
-    std::optional<Ident> parse_optional_keyword(std::string_view text);
+    Optional<Ident> parse_optional_keyword(std::string_view text);
     // A lifetime, seen through the invisible groups around it.
     Result<Lifetime> parse_lifetime();
     Result<const Group*> parse_group(Delimiter delimiter);

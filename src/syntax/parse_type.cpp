@@ -13,7 +13,7 @@ namespace {
 // A trait object written without `dyn` whose first bound is already read.
 [[gnu::noinline]] Result<Type> finish_bare_trait_object(ParseStream& in, TraitBound first, bool allow_plus) {
     TypeTraitObject obj;
-    obj.bounds.pairs.push_back({TypeParamBound(std::move(first)), std::nullopt});
+    obj.bounds.pairs.push_back({TypeParamBound(std::move(first)), nullopt});
     if (allow_plus && in.peek_punct("+")) {
         obj.bounds.pairs.back().punct = in.parse_sym<1>("+").value();
         ZELTO_TRY(rest, parse_bounds(in));
@@ -31,18 +31,18 @@ namespace {
         // `(Trait) + Send` is a trait object whose first bound is parenthesised.
         auto tp = first.get_if<TypePath>();
         if (allow_plus && in.peek_punct("+") && tp && !tp->qself)
-            return finish_bare_trait_object(in, TraitBound{DelimSpan::of(g), std::nullopt, std::nullopt, std::move(tp->path)},
+            return finish_bare_trait_object(in, TraitBound{DelimSpan::of(g), nullopt, nullopt, std::move(tp->path)},
                                             allow_plus);
         return Type(TypeParen{DelimSpan::of(g), std::move(first)});
     }
     TypeTuple tuple{DelimSpan::of(g), {}};
-    tuple.elems.pairs.push_back({std::move(first), std::nullopt});
+    tuple.elems.pairs.push_back({std::move(first), nullopt});
     while (!inner.is_empty()) {
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         tuple.elems.pairs.back().punct = comma;
         if (inner.is_empty()) break;
         ZELTO_TRY(elem, parse_type(inner));
-        tuple.elems.pairs.push_back({std::move(elem), std::nullopt});
+        tuple.elems.pairs.push_back({std::move(elem), nullopt});
     }
     return Type(std::move(tuple));
 }
@@ -95,12 +95,12 @@ Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, std::vector<Attribute> attr
     return arg;
 }
 
-[[gnu::noinline]] Result<Type> parse_bare_fn(ParseStream& in, std::optional<BoundLifetimes> lifetimes) {
+[[gnu::noinline]] Result<Type> parse_bare_fn(ParseStream& in, Optional<BoundLifetimes> lifetimes) {
     TypeBareFn f;
     if (lifetimes) f.lifetimes = Box<BoundLifetimes>(std::move(*lifetimes));
     if (auto u = in.parse_optional_keyword("unsafe")) f.unsafe_token = Box<Ident>(std::move(*u));
     if (auto ext = in.parse_optional_keyword("extern")) {
-        Abi abi{std::move(*ext), std::nullopt};
+        Abi abi{std::move(*ext), nullopt};
         // The name may be a `$abi:literal` in an invisible group.
         if (auto name = in.peek_unwrapped(); name && name->literal()) {
             abi.name = *name->literal();
@@ -129,7 +129,7 @@ Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, std::vector<Attribute> attr
             break;
         }
         ZELTO_TRY(arg, parse_bare_fn_arg(inner, std::move(attrs)));
-        f.inputs.pairs.push_back({std::move(arg), std::nullopt});
+        f.inputs.pairs.push_back({std::move(arg), nullopt});
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         f.inputs.pairs.back().punct = comma;
@@ -150,7 +150,7 @@ Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, std::vector<Attribute> attr
         return Type(TypeMacro{finish_macro(in, std::move(qpath.path))});
     }
     if (allow_plus && !qpath.qself && in.peek_punct("+"))
-        return finish_bare_trait_object(in, TraitBound{std::nullopt, std::nullopt, std::nullopt, std::move(qpath.path)},
+        return finish_bare_trait_object(in, TraitBound{nullopt, nullopt, nullopt, std::move(qpath.path)},
                                         allow_plus);
     return Type(TypePath{std::move(qpath.qself), std::move(qpath.path)});
 }
@@ -160,13 +160,13 @@ Result<Punctuated<TypeParamBound, Sym<1>>> parse_object_bounds(ParseStream& in, 
     if (allow_plus) return parse_bounds(in);
     Punctuated<TypeParamBound, Sym<1>> bounds;
     ZELTO_TRY(bound, parse_type_param_bound(in));
-    bounds.pairs.push_back({std::move(bound), std::nullopt});
+    bounds.pairs.push_back({std::move(bound), nullopt});
     return bounds;
 }
 
 // `impl A + B`, `dyn A + B`, or the bounds alone.
 [[gnu::noinline]] Result<Type> parse_object_type(ParseStream& in, bool allow_plus) {
-    std::optional<Ident> keyword;
+    Optional<Ident> keyword;
     if (in.peek_ident()) keyword = *in.next()->ident();
     ZELTO_TRY(bounds, parse_object_bounds(in, allow_plus));
     if (keyword && keyword->text == "impl") return Type(TypeImplTrait{std::move(*keyword), std::move(bounds)});
@@ -179,7 +179,7 @@ Result<Punctuated<TypeParamBound, Sym<1>>> parse_object_bounds(ParseStream& in, 
     if (in.peek_keyword("fn") || in.peek_keyword("unsafe") || in.peek_keyword("extern"))
         return parse_bare_fn(in, std::move(lifetimes));
     ZELTO_TRY(path, parse_path(in, PathStyle::Type));
-    return finish_bare_trait_object(in, TraitBound{std::nullopt, std::nullopt, std::move(lifetimes), std::move(path)},
+    return finish_bare_trait_object(in, TraitBound{nullopt, nullopt, std::move(lifetimes), std::move(path)},
                                     allow_plus);
 }
 
@@ -191,7 +191,7 @@ Result<Punctuated<TypeParamBound, Sym<1>>> parse_object_bounds(ParseStream& in, 
     // `$p:path + Send`: the path is the first bound of a trait object.
     auto tp = strip_type_groups(elem).get_if<TypePath>();
     if (allow_plus && in.peek_punct("+") && tp && !tp->qself)
-        return finish_bare_trait_object(in, TraitBound{std::nullopt, std::nullopt, std::nullopt, tp->path}, allow_plus);
+        return finish_bare_trait_object(in, TraitBound{nullopt, nullopt, nullopt, tp->path}, allow_plus);
     return Type(TypeGroup{DelimSpan::of(g), std::move(elem)});
 }
 
@@ -219,7 +219,7 @@ Result<Type> parse_type(ParseStream& in, bool allow_plus) {
     const std::string& word = t->ident()->text;
     if (word == "_") return Type(TypeInfer{*in.next()->ident()});
     if (word == "impl" || (word == "dyn" && !in.peek_punct("::", 1))) return parse_object_type(in, allow_plus);
-    if (word == "fn" || word == "unsafe" || word == "extern") return parse_bare_fn(in, std::nullopt);
+    if (word == "fn" || word == "unsafe" || word == "extern") return parse_bare_fn(in, nullopt);
     if (word == "for") return parse_for_type(in, allow_plus);
     return parse_path_type(in, allow_plus);
 }

@@ -9,7 +9,7 @@ using namespace print;
 
 namespace {
 
-void print_qualified(TokenStream& out, const std::optional<QSelf>& qself, const Path& path) {
+void print_qualified(TokenStream& out, const Optional<QSelf>& qself, const Path& path) {
     if (!qself) {
         to_tokens(path, out);
         return;
@@ -41,7 +41,7 @@ void print_operator(TokenStream& out, const Operator& op) {
     for (const auto& p : op.puncts) out.push(p);
 }
 
-void print_return(TokenStream& out, const std::optional<ReturnType>& ret) {
+void print_return(TokenStream& out, const Optional<ReturnType>& ret) {
     if (ret) to_tokens(*ret, out);
 }
 

@@ -8,7 +8,7 @@ using namespace print;
 namespace {
 
 // In a definition a written `where` stays, even with no predicate after it.
-void print_where(TokenStream& out, const std::optional<WhereClause>& w) {
+void print_where(TokenStream& out, const Optional<WhereClause>& w) {
     if (!w) return;
     ident(out, w->where_token);
     to_tokens(w->predicates, out);

@@ -16,7 +16,7 @@ void sym(TokenStream& out, const Sym<N>& s, std::string_view text) {
 }
 
 template <std::size_t N>
-void sym(TokenStream& out, const std::optional<Sym<N>>& s, std::string_view text) {
+void sym(TokenStream& out, const Optional<Sym<N>>& s, std::string_view text) {
     if (s) sym(out, *s, text);
 }
 

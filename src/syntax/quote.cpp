@@ -116,7 +116,7 @@ private:
     // `#(body)*` or `#(body) sep *` starting at `i`; returns the index of the star.
     std::size_t repetition(TokenStream& tmpl, std::size_t i, TokenStream& out, bool last) {
         TokenStream& body = tmpl.trees[i + 1].group()->stream;
-        std::optional<Punct> separator;
+        Optional<Punct> separator;
         std::size_t star = i + 2;
         if (star < tmpl.size() && !tmpl.trees[star].is_punct('*') && tmpl.trees[star].punct()) {
             separator = *tmpl.trees[star].punct();

@@ -13,10 +13,10 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -42,7 +42,7 @@ public:
     template <class T>
     QuoteArg(const std::vector<T>& list) : value_(&list), ops_(&ListOps<T>::ops) {}
     template <class T>
-    QuoteArg(const std::optional<T>& value) : value_(&value), ops_(&OptionalOps<T>::ops) {}
+    QuoteArg(const Optional<T>& value) : value_(&value), ops_(&OptionalOps<T>::ops) {}
     QuoteArg(TokenStream&& stream) : value_(&stream), ops_(&kHandedOver) {}
 
     bool is_list() const { return ops_->size != nullptr; }
@@ -76,7 +76,7 @@ private:
     template <class T>
     struct OptionalOps {
         static void emit(const void* p, TokenStream& out) {
-            const auto& value = *static_cast<const std::optional<T>*>(p);
+            const auto& value = *static_cast<const Optional<T>*>(p);
             if (value) QuoteArg(*value).append_to(out);
         }
         static constexpr Ops ops{&emit, nullptr, nullptr};

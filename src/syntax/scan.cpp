@@ -205,8 +205,8 @@ bool quote_opens_lifetime(std::string_view text, std::size_t pos) {
     return byte_at(text, i) != '\'';
 }
 
-std::optional<LiteralExtent> literal_at(std::string_view text, std::size_t pos) {
-    if (pos >= text.size()) return std::nullopt;
+Optional<LiteralExtent> literal_at(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return nullopt;
     char c = text[pos];
     char next = byte_at(text, pos + 1);
     char after = byte_at(text, pos + 2);
@@ -215,23 +215,23 @@ std::optional<LiteralExtent> literal_at(std::string_view text, std::size_t pos) 
     switch (c) {
         case '"': return quoted(text, pos + 1, LiteralKind::Str);
         case '\'':
-            if (quote_opens_lifetime(text, pos)) return std::nullopt;
+            if (quote_opens_lifetime(text, pos)) return nullopt;
             return single_quoted(text, pos + 1, LiteralKind::Char);
         case 'b':
             if (next == '\'') return single_quoted(text, pos + 2, LiteralKind::Byte);
             if (next == '"') return quoted(text, pos + 2, LiteralKind::ByteStr);
             if (next == 'r' && raw_opener) return raw(text, pos + 2, LiteralKind::RawByteStr);
-            return std::nullopt;
+            return nullopt;
         case 'c':
             if (next == '"') return quoted(text, pos + 2, LiteralKind::CStr);
             if (next == 'r' && raw_opener) return raw(text, pos + 2, LiteralKind::RawCStr);
-            return std::nullopt;
+            return nullopt;
         case 'r':
             if (next == '"') return raw(text, pos + 1, LiteralKind::RawStr);
             if (next == '#' && !is_ident_start(char_at(text, pos + 2)))
                 return raw(text, pos + 1, LiteralKind::RawStr);
-            return std::nullopt;
-        default: return std::nullopt;
+            return nullopt;
+        default: return nullopt;
     }
 }
 

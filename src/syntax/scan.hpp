@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "syntax/literal.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::syntax::scan {
 
@@ -33,7 +33,7 @@ struct LiteralExtent {
 
 // The literal starting at `pos`, or nothing when none starts there (this
 // includes a quote that opens a lifetime, and `r#ident`).
-std::optional<LiteralExtent> literal_at(std::string_view text, std::size_t pos);
+Optional<LiteralExtent> literal_at(std::string_view text, std::size_t pos);
 
 // Whether a quote at `pos` opens a lifetime or label rather than a char.
 bool quote_opens_lifetime(std::string_view text, std::size_t pos);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "internals/ctxt.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/stop.hpp"
 
 using namespace zelto;

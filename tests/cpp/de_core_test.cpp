@@ -6,7 +6,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -20,6 +19,7 @@
 #include "internals/ast.hpp"
 #include "support/model_build.hpp"
 #include "syntax/generics_split.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::test {
 namespace {
@@ -155,7 +155,7 @@ std::vector<Message> precondition_messages(std::string_view input) {
     Built b = built_de(input);
     internals::ErrorCollector collector;
     de::check_deserialize_preconditions(collector, b.model());
-    std::optional<syntax::Error> error = collector.finish();
+    zelto::syntax::Optional<syntax::Error> error = collector.finish();
     std::vector<Message> out;
     if (!error) return out;
     for (const auto& message : error->messages)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "syntax/stop.hpp"
@@ -9,6 +8,7 @@
 #include "support/deep.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/optional.hpp"
 
 using namespace zelto;
 
@@ -19,7 +19,7 @@ using test::repeat;
 
 // The definition with the deepest field type of this form that the parser
 // accepts.
-std::optional<syntax::DeriveInput> deepest(const std::string& open, const std::string& close) {
+zelto::syntax::Optional<syntax::DeriveInput> deepest(const std::string& open, const std::string& close) {
     for (std::size_t n = syntax::kMaxNesting + 8; n > 0; --n) {
         std::string text = "struct S<T> { a: " + repeat(open, n) + "Self" + repeat(close, n) + " }";
         syntax::SourceMap map;
@@ -28,7 +28,7 @@ std::optional<syntax::DeriveInput> deepest(const std::string& open, const std::s
         auto input = syntax::parse_derive_input(*tokens);
         if (input) return std::move(input).value();
     }
-    return std::nullopt;
+    return zelto::syntax::nullopt;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ TEST(DeepInput, DriversWalkTheDeepestAcceptedTypesOnASmallStack) {
     };
     for (const auto& [open, close] : forms) {
         SCOPED_TRACE(open);
-        std::optional<syntax::DeriveInput> input = deepest(open, close);
+        zelto::syntax::Optional<syntax::DeriveInput> input = deepest(open, close);
         ASSERT_TRUE(input.has_value());
         syntax::DeriveInput copy = *input;
         on_small_stack([&] {

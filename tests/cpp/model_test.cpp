@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "internals/ast.hpp"
 #include "support/expand.hpp"
 #include "support/model_build.hpp"
+#include "syntax/optional.hpp"
 
 using namespace zelto;
 using namespace zelto::internals;

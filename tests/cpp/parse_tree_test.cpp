@@ -146,7 +146,7 @@ TEST(ParseTree, NodesTakeTheEditsOfTheSelfRewrite) {
     // The expression form of `Node<T>` gets `::` before its arguments.
     auto path = std::move(node.get_if<TypePath>()->path);
     path.segments[0].arguments.get_if<AngleBracketedArgs>()->colon2 = Sym<2>{};
-    EXPECT_EQ(text_of(ExprPath{std::nullopt, path}), "Node :J : < T >");
+    EXPECT_EQ(text_of(ExprPath{zelto::syntax::nullopt, path}), "Node :J : < T >");
 
     // Copies are deep: editing the copy leaves the original.
     Type copy = ty;

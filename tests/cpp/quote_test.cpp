@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "token_describe.hpp"
+#include "syntax/optional.hpp"
 
 using namespace zelto::syntax;
 
@@ -45,8 +45,8 @@ std::string stop_message(auto&& run) {
 
 TEST(Quote, InsertsPiecesOfEveryKind) {
     TokenStream generics = quote("<'__a, T>", {});
-    std::optional<TokenStream> no_where;
-    std::optional<sample::Path> bound = sample::Path{{"_zelto", "Serializer"}};
+    zelto::syntax::Optional<TokenStream> no_where;
+    zelto::syntax::Optional<sample::Path> bound = sample::Path{{"_zelto", "Serializer"}};
     TokenStream out = quote(R"(
         #[automatically_derived]
         impl #impl_generics _zelto::Serialize for #ident #where_clause {

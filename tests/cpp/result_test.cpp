@@ -5,6 +5,7 @@
 
 #include "syntax/stop.hpp"
 #include "syntax/result.hpp"
+#include "support/two_states.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
@@ -22,35 +23,10 @@ std::string describe(const Result<std::string>& r) {
 
 }  // namespace
 
-// Every pairing of states through copies, moves and both assignments: the
-// owned string or error must survive intact (and be freed once, which the
-// sanitizer build checks).
 TEST(Result, KeepsItsStateThroughCopiesMovesAndAssignments) {
     const std::string long_text(64, 'v');  // beyond the small-string buffer
-    for (int from_ok = 0; from_ok < 2; ++from_ok) {
-        for (int onto_ok = 0; onto_ok < 2; ++onto_ok) {
-            auto make = [&](bool ok, const char* tag) {
-                return ok ? good(long_text + tag) : bad(long_text + tag);
-            };
-            std::string expected = describe(make(from_ok, "a"));
-
-            Result<std::string> copy_assigned = make(onto_ok, "b");
-            const Result<std::string> source = make(from_ok, "a");
-            copy_assigned = source;
-            EXPECT_EQ(describe(copy_assigned), expected);
-            EXPECT_EQ(describe(source), expected);
-
-            Result<std::string> move_assigned = make(onto_ok, "b");
-            Result<std::string> moved_from = make(from_ok, "a");
-            move_assigned = std::move(moved_from);
-            EXPECT_EQ(describe(move_assigned), expected);
-
-            Result<std::string> constructed(std::move(move_assigned));
-            EXPECT_EQ(describe(constructed), expected);
-            constructed = constructed;  // self-assignment keeps the state
-            EXPECT_EQ(describe(constructed), expected);
-        }
-    }
+    expect_states_survive_copies_and_moves(
+        [&](bool ok, const char* tag) { return ok ? good(long_text + tag) : bad(long_text + tag); }, describe);
 }
 
 TEST(Result, ReadingTheWrongSideStops) {

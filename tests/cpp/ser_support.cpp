@@ -1,6 +1,5 @@
 #include "ser_support.hpp"
 
-#include <optional>
 #include <utility>
 
 #include "fragment.hpp"
@@ -13,6 +12,7 @@
 #include "ser/ser.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::test {
 

@@ -6,7 +6,6 @@
 // an unreadable file: usage on stderr, exit 64.
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +13,7 @@
 #include "lib.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/source_map.hpp"
+#include "syntax/optional.hpp"
 
 namespace {
 
@@ -26,19 +26,19 @@ int usage(const char* detail) {
     return kUsageExit;
 }
 
-std::optional<std::string> read_all(std::FILE* file) {
+zelto::syntax::Optional<std::string> read_all(std::FILE* file) {
     std::string text;
     char buffer[1 << 16];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    if (std::ferror(file)) return std::nullopt;
+    if (std::ferror(file)) return zelto::syntax::nullopt;
     return text;
 }
 
-std::optional<std::string> read_source(const char* path) {
+zelto::syntax::Optional<std::string> read_source(const char* path) {
     if (std::strcmp(path, "-") == 0) return read_all(stdin);
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) return std::nullopt;
+    if (!file) return zelto::syntax::nullopt;
     auto text = read_all(file);
     std::fclose(file);
     return text;

@@ -1,11 +1,11 @@
 #include "support/expand.hpp"
 
-#include <optional>
 #include <string>
 
 #include "syntax/stop.hpp"
 #include "lib.hpp"
 #include "syntax/lexer.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::test {
 
@@ -182,7 +182,7 @@ testing::AssertionResult expands_to(Derive kind, std::string_view input, std::st
 std::vector<Message> messages_of(Derive kind, std::string_view text) {
     Source source;
     auto tokens = syntax::lex(text, source.map);
-    std::optional<syntax::Error> error;
+    zelto::syntax::Optional<syntax::Error> error;
     if (!tokens) {
         error = std::move(tokens).error();
     } else {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "syntax/lexer.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::test {
 
@@ -30,7 +30,7 @@ class Regrouper {
 public:
     Regrouper(const syntax::SourceMap& map, std::vector<Mark> marks) : map_(map), marks_(std::move(marks)) {}
 
-    TokenStream level(const TokenStream& in, std::optional<LineColumn> end) {
+    TokenStream level(const TokenStream& in, zelto::syntax::Optional<LineColumn> end) {
         std::vector<TokenStream> open(1);
         for (const auto& tree : in) {
             const syntax::Group* g = tree.group();
@@ -51,7 +51,7 @@ public:
     bool used_up() const { return next_ == marks_.size(); }
 
 private:
-    void apply_marks(std::vector<TokenStream>& open, std::optional<LineColumn> limit) {
+    void apply_marks(std::vector<TokenStream>& open, zelto::syntax::Optional<LineColumn> limit) {
         while (next_ < marks_.size() && (!limit || before(marks_[next_].at, *limit))) {
             if (marks_[next_++].open) {
                 open.emplace_back();
@@ -105,7 +105,7 @@ TokenStream lex_marked(std::string_view text, syntax::SourceMap& map) {
         return {};
     }
     Regrouper regrouper(map, std::move(marks));
-    TokenStream out = regrouper.level(*lexed, std::nullopt);
+    TokenStream out = regrouper.level(*lexed, zelto::syntax::nullopt);
     EXPECT_TRUE(regrouper.used_up());
     return out;
 }

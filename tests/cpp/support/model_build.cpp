@@ -49,7 +49,7 @@ const internals::VariantModel& BuiltModel::variant(std::size_t index) const {
 }
 
 const internals::FieldModel& BuiltModel::field(std::size_t index,
-                                               std::optional<std::size_t> variant_index) const {
+                                               zelto::syntax::Optional<std::size_t> variant_index) const {
     const std::vector<internals::FieldModel>* fields = nullptr;
     if (variant_index)
         fields = &variant(*variant_index).fields;

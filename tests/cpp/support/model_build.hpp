@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "internals/ctxt.hpp"
 #include "support/expand.hpp"
 #include "syntax/ast.hpp"
+#include "syntax/optional.hpp"
 
 namespace zelto::test {
 
@@ -23,15 +23,15 @@ struct BuiltModel {
     Source source;
     syntax::DeriveInput input;
     internals::ErrorCollector collector;
-    std::optional<internals::ContainerModel> model;  // borrows `input`
-    std::optional<syntax::Error> error;              // the finished collector's
+    zelto::syntax::Optional<internals::ContainerModel> model;  // borrows `input`
+    zelto::syntax::Optional<syntax::Error> error;              // the finished collector's
 
     // The model's parts; a missing one throws, which fails the test.
     const internals::ContainerAttrs& container() const;
     const internals::VariantModel& variant(std::size_t index) const;
     // A struct's field, or with `variant` given that variant's field.
     const internals::FieldModel& field(std::size_t index,
-                                       std::optional<std::size_t> variant = {}) const;
+                                       zelto::syntax::Optional<std::size_t> variant = {}) const;
     // The error's message texts, in order; none without error.
     std::vector<std::string> messages() const;
 };
