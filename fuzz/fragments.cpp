@@ -25,7 +25,7 @@ Span tree_last(const TokenTree& tree) {
 // kind could stand for, the span of its first and last token.
 class SiteCollector {
 public:
-    std::vector<FragmentSite> sites;
+    zelto::syntax::Vector<FragmentSite> sites;
 
     void input(const DeriveInput& d) {
         attributes(d.attrs);
@@ -51,7 +51,7 @@ private:
         if (!tokens.empty()) sites.push_back({first_span(tokens), last_span(tokens)});
     }
 
-    void attributes(const std::vector<Attribute>& attrs) {
+    void attributes(const zelto::syntax::Vector<Attribute>& attrs) {
         for (const auto& attr : attrs) {
             site(attr.meta);
             site(attr.meta.path());
@@ -64,7 +64,7 @@ private:
     // a `$m:meta` site, its path a `$p:path` site and its value an
     // expression. A list of any other form adds nothing.
     void meta_entries(const MetaList& list) {
-        std::vector<FragmentSite> outer;
+        zelto::syntax::Vector<FragmentSite> outer;
         std::swap(outer, sites);
         bool nested = static_cast<bool>(parse_nested_meta(list, [this](MetaEntry& e) { return meta_entry(e); }));
         std::swap(outer, sites);
@@ -309,12 +309,12 @@ bool wrap_in(TokenStream& tokens, const FragmentSite& site) {
 
 }  // namespace
 
-std::vector<FragmentSite> fragment_sites(const DeriveInput& input, const TokenStream& tokens) {
+zelto::syntax::Vector<FragmentSite> fragment_sites(const DeriveInput& input, const TokenStream& tokens) {
     SiteCollector collector;
     collector.input(input);
     std::map<std::uint32_t, int> counts;
     count_spans(tokens, counts);
-    std::vector<FragmentSite> unique;
+    zelto::syntax::Vector<FragmentSite> unique;
     for (const auto& site : collector.sites)
         if (counts[site.first.id] == 1 && counts[site.last.id] == 1) unique.push_back(site);
     return unique;
@@ -337,7 +337,7 @@ TokenStream without_invisible_groups(const TokenStream& tokens) {
     return out;
 }
 
-TokenStream wrap_sites(const TokenStream& tokens, const std::vector<FragmentSite>& sites) {
+TokenStream wrap_sites(const TokenStream& tokens, const zelto::syntax::Vector<FragmentSite>& sites) {
     TokenStream out = tokens;
     for (const auto& site : sites) wrap_in(out, site);
     return out;

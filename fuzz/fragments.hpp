@@ -7,7 +7,7 @@
 // `$i:ident` arrives as the identifier itself and so is left out.
 #pragma once
 
-#include <vector>
+#include "syntax/vector.hpp"
 
 #include "syntax/ast.hpp"
 
@@ -26,11 +26,11 @@ struct FragmentSite {
 // Every site of `input`, which was parsed from `tokens`, outer sites before
 // the ones inside them. Sites are told apart by spans, so those at a span
 // that more than one token shares (a doc comment) are left out.
-std::vector<FragmentSite> fragment_sites(const syntax::DeriveInput& input, const syntax::TokenStream& tokens);
+zelto::syntax::Vector<FragmentSite> fragment_sites(const syntax::DeriveInput& input, const syntax::TokenStream& tokens);
 
 // `tokens` with each of `sites` in a group without delimiters, whose open
 // and close are its first and last token's spans.
-syntax::TokenStream wrap_sites(const syntax::TokenStream& tokens, const std::vector<FragmentSite>& sites);
+syntax::TokenStream wrap_sites(const syntax::TokenStream& tokens, const zelto::syntax::Vector<FragmentSite>& sites);
 
 // `tokens` with every invisible group spliced into its surroundings.
 syntax::TokenStream without_invisible_groups(const syntax::TokenStream& tokens);

@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "fragments.hpp"
 #include "fuzz_support.hpp"
 #include "lib.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 namespace {
 
@@ -80,12 +80,12 @@ void compare(const syntax::TokenStream& bare, const syntax::TokenStream& wrapped
 void check(const syntax::TokenStream& tokens) {
     auto input = syntax::parse_derive_input(tokens);
     if (!input) return;
-    std::vector<fuzz::FragmentSite> sites = fuzz::fragment_sites(*input, tokens);
+    zelto::syntax::Vector<fuzz::FragmentSite> sites = fuzz::fragment_sites(*input, tokens);
     if (sites.empty()) return;
     compare(tokens, fuzz::wrap_sites(tokens, sites));
     std::size_t bits = std::hash<std::string>{}(tokens.to_string());
     for (int round = 0; round < 2; ++round) {
-        std::vector<fuzz::FragmentSite> half;
+        zelto::syntax::Vector<fuzz::FragmentSite> half;
         for (std::size_t i = 0; i < sites.size(); ++i) {
             bits = bits * 6364136223846793005u + 1442695040888963407u;
             if ((bits >> 33) & 1) half.push_back(sites[i]);

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
 
 #include "internals/ast.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto {
 
@@ -56,7 +56,7 @@ public:
     }
 
     bool used(const Ident& ident) const { return used_.contains(ident.text); }
-    const std::vector<const TypePath*>& assoc_uses() const { return assoc_uses_; }
+    const syntax::Vector<const TypePath*>& assoc_uses() const { return assoc_uses_; }
 
 private:
     bool is_declared(const Ident& ident) const { return declared_.contains(ident.text); }
@@ -120,7 +120,7 @@ private:
 
     std::unordered_set<std::string_view> declared_;
     std::unordered_set<std::string_view> used_;
-    std::vector<const TypePath*> assoc_uses_;
+    syntax::Vector<const TypePath*> assoc_uses_;
 };
 
 GenericArgument param_to_argument(const GenericParam& param) {

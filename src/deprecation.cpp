@@ -24,7 +24,7 @@ bool allow_list_names_deprecated(const MetaList& list) {
 
 }  // namespace
 
-bool attrs_reference_deprecation(const std::vector<Attribute>& attrs) {
+bool attrs_reference_deprecation(const syntax::Vector<Attribute>& attrs) {
     for (const auto& attr : attrs) {
         if (path_equals_keyword(attr.path(), "deprecated")) return true;
         const auto* list = attr.meta.get_if<MetaList>();

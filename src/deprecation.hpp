@@ -3,7 +3,7 @@
 // already allow deprecated uses.
 #pragma once
 
-#include <vector>
+#include "syntax/vector.hpp"
 
 #include "syntax/ast.hpp"
 #include "syntax/optional.hpp"
@@ -17,6 +17,6 @@ syntax::Optional<syntax::TokenStream> deprecation_lint_allowance(const syntax::D
 bool input_references_deprecation(const syntax::DeriveInput& input);
 // A `deprecated` attribute of any form, or `deprecated` among the entries
 // of an `allow(...)` list.
-bool attrs_reference_deprecation(const std::vector<syntax::Attribute>& attrs);
+bool attrs_reference_deprecation(const syntax::Vector<syntax::Attribute>& attrs);
 
 }  // namespace zelto

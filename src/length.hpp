@@ -9,9 +9,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto {
 
@@ -19,7 +19,7 @@ struct LengthTerms {
     // Elements always written.
     std::uint64_t always = 0;
     // One term per element that may be left out, in element order.
-    std::vector<syntax::TokenStream> conditional;
+    syntax::Vector<syntax::TokenStream> conditional;
 };
 
 // `#start + #always #(+ #conditional)*`, without the count when it is 0.

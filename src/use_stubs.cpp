@@ -1,11 +1,11 @@
 #include "use_stubs.hpp"
 
 #include <string>
-#include <vector>
 
 #include "internals/ast.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto {
 
@@ -21,8 +21,8 @@ using syntax::TokenStream;
 namespace {
 
 // `__v0`, `__v1`, ...: every pattern counts its fields from zero.
-std::vector<Ident> stub_bindings(const std::vector<FieldModel>& fields) {
-    std::vector<Ident> out;
+syntax::Vector<Ident> stub_bindings(const syntax::Vector<FieldModel>& fields) {
+    syntax::Vector<Ident> out;
     out.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         out.push_back(syntax::make_ident("__v" + std::to_string(i)));
@@ -30,15 +30,15 @@ std::vector<Ident> stub_bindings(const std::vector<FieldModel>& fields) {
     return out;
 }
 
-std::vector<FieldSelector> stub_members(const std::vector<FieldModel>& fields) {
-    std::vector<FieldSelector> out;
+syntax::Vector<FieldSelector> stub_members(const syntax::Vector<FieldModel>& fields) {
+    syntax::Vector<FieldSelector> out;
     out.reserve(fields.size());
     for (const auto& field : fields) out.push_back(field.selector);
     return out;
 }
 
 TokenStream emit_struct_field_use_stub(const ContainerModel& model,
-                                       const std::vector<FieldModel>& fields) {
+                                       const syntax::Vector<FieldModel>& fields) {
     return quote(R"(
         match _zelto::__private229::None::<&#ident #generics> {
             _zelto::__private229::Some(#ident { #(#members: #bindings),* }) => {}
@@ -52,7 +52,7 @@ TokenStream emit_struct_field_use_stub(const ContainerModel& model,
 }
 
 TokenStream emit_packed_struct_field_use_stub(const ContainerModel& model,
-                                              const std::vector<FieldModel>& fields) {
+                                              const syntax::Vector<FieldModel>& fields) {
     return quote(R"(
         match _zelto::__private229::None::<&#ident #generics> {
             _zelto::__private229::Some(__v @ #ident { #(#members: _),* }) => {
@@ -67,8 +67,8 @@ TokenStream emit_packed_struct_field_use_stub(const ContainerModel& model,
 }
 
 TokenStream emit_enum_field_use_stub(const ContainerModel& model,
-                                     const std::vector<VariantModel>& variants) {
-    std::vector<TokenStream> arms;
+                                     const syntax::Vector<VariantModel>& variants) {
+    syntax::Vector<TokenStream> arms;
     for (const auto& variant : variants) {
         if (variant.shape == FieldShape::Unit) continue;
         arms.push_back(quote(R"(

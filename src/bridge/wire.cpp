@@ -1,9 +1,9 @@
 #include "bridge/wire.hpp"
 
 #include <utility>
-#include <vector>
 
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::bridge {
 
@@ -123,7 +123,7 @@ private:
 
     Reader& reader_;
     std::uint32_t span_count_;
-    std::vector<Group> open_;  // groups started and not yet ended, outermost first
+    syntax::Vector<Group> open_;  // groups started and not yet ended, outermost first
 };
 
 void put_u8(std::string& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
@@ -189,7 +189,7 @@ void encode_trees(const TokenStream& stream, std::string& out) {
         const TokenStream* stream;
         std::size_t next;
     };
-    std::vector<Frame> frames{{&stream, 0}};
+    syntax::Vector<Frame> frames{{&stream, 0}};
     while (!frames.empty()) {
         Frame& f = frames.back();
         if (f.next == f.stream->size()) {

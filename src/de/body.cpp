@@ -1,6 +1,6 @@
 #include "de/body.hpp"
 
-#include <vector>
+#include "syntax/vector.hpp"
 
 #include "de/deserialize_with.hpp"
 #include "de/enum_.hpp"
@@ -103,7 +103,7 @@ ExprOrBlock gen_transparent_body(const ContainerModel& model, const DeParams& pa
 
     const DefaultPolicy& container_default = model.attrs.default_policy();
     TokenStream read = transparent_read(*chosen);
-    std::vector<TokenStream> initializers;
+    syntax::Vector<TokenStream> initializers;
     bool binds_default = false;
     for (const FieldModel& field : body->fields) {
         initializers.push_back(transparent_field_initializer(*chosen, field, container_default));

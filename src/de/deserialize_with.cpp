@@ -1,6 +1,6 @@
 #include "de/deserialize_with.hpp"
 
-#include <vector>
+#include "syntax/vector.hpp"
 
 #include "de/params.hpp"
 #include "internals/ast.hpp"
@@ -19,14 +19,14 @@ using syntax::quote;
 namespace {
 
 // `.0`, `.1`, ... after the value, one per field.
-std::vector<internals::FieldSelector> positional_reads(std::size_t count) {
-    std::vector<internals::FieldSelector> reads;
+syntax::Vector<internals::FieldSelector> positional_reads(std::size_t count) {
+    syntax::Vector<internals::FieldSelector> reads;
     for (std::size_t i = 0; i < count; ++i) reads.push_back(tuple_index_selector(i));
     return reads;
 }
 
-std::vector<internals::FieldSelector> member_names(const VariantModel& variant) {
-    std::vector<internals::FieldSelector> members;
+syntax::Vector<internals::FieldSelector> member_names(const VariantModel& variant) {
+    syntax::Vector<internals::FieldSelector> members;
     for (const FieldModel& field : variant.fields) members.push_back(field.selector);
     return members;
 }
@@ -116,7 +116,7 @@ TokenStream gen_variant_constructor_closure(const DeParams& params, const Varian
 }
 
 TokenStream variant_field_types_tuple(const VariantModel& variant) {
-    std::vector<TokenStream> type_tokens;
+    syntax::Vector<TokenStream> type_tokens;
     for (const FieldModel& field : variant.fields) type_tokens.push_back(syntax::tokens_of(field.field_type));
     return quote("(#(#types),*)", {{"types", type_tokens}});
 }

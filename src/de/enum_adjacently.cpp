@@ -1,7 +1,6 @@
 #include "de/enum_adjacently.hpp"
 
 #include <string>
-#include <vector>
 
 #include "de/enum_untagged.hpp"
 #include "de/missing.hpp"
@@ -14,6 +13,7 @@
 #include "syntax/literal_build.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::de {
 
@@ -75,7 +75,7 @@ syntax::Optional<TokenStream> adjacent_missing_content_value(const DeParams& par
 TokenStream adjacent_missing_content(const DeParams& params, std::span<const VariantModel> variants,
                                      const ContainerAttrs& attrs, const Literal& content) {
     TokenStream missing_content_error = adjacent_missing_content_error(content);
-    std::vector<TokenStream> arms;
+    syntax::Vector<TokenStream> arms;
     syntax::Optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;
@@ -243,7 +243,7 @@ TokenStream adjacent_seq_body() {
 
 // `__Seed` reads the content of the variant that the tag named.
 TokenStream adjacent_seed_declaration(const DeParams& params, const DeGenerics& generics,
-                                      const std::vector<TokenStream>& variant_arms) {
+                                      const syntax::Vector<TokenStream>& variant_arms) {
     return quote(R"(
         #[doc(hidden)]
         struct __Seed #de_impl_generics #where_clause {
@@ -278,7 +278,7 @@ TokenStream adjacent_seed_declaration(const DeParams& params, const DeGenerics& 
 ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
                                            const ContainerAttrs& attrs, std::string_view tag_name,
                                            std::string_view content_name) {
-    std::vector<TokenStream> variant_arms;
+    syntax::Vector<TokenStream> variant_arms;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;
         ExprOrBlock body = gen_variant_without_tag(params, variants[i], attrs);

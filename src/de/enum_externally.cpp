@@ -1,7 +1,6 @@
 #include "de/enum_externally.hpp"
 
 #include <string>
-#include <vector>
 
 #include "de/deserialize_with.hpp"
 #include "de/missing.hpp"
@@ -14,6 +13,7 @@
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::de {
 
@@ -125,7 +125,7 @@ TokenStream external_match_variant(const DeParams& params, std::span<const Varia
             "_zelto::__private229::Result::map(_zelto::de::EnumAccess::variant::<__Field>(__data), "
             "|(__impossible, _)| match __impossible {})",
             {});
-    std::vector<TokenStream> arms;
+    syntax::Vector<TokenStream> arms;
     for (std::size_t i = 0; i < variants.size(); ++i)
         if (external_enum_deserializer_is_kept(variants[i]))
             arms.push_back(external_enum_deserializer_variant_arm(i, variants[i], params, attrs));

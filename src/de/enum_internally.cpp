@@ -1,7 +1,6 @@
 #include "de/enum_internally.hpp"
 
 #include <string>
-#include <vector>
 
 #include "de/deserialize_with.hpp"
 #include "de/enum_untagged.hpp"
@@ -15,6 +14,7 @@
 #include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::de {
 
@@ -74,7 +74,7 @@ TokenStream internal_enum_deserializer_variant_arm(std::size_t position, const V
 ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
                                            const ContainerAttrs& attrs, std::string_view tag) {
     VariantNameTable names = gen_variant_name_table_and_identifier(variants);
-    std::vector<TokenStream> arms;
+    syntax::Vector<TokenStream> arms;
     for (std::size_t i = 0; i < variants.size(); ++i)
         if (internal_enum_deserializer_is_kept(variants[i]))
             arms.push_back(internal_enum_deserializer_variant_arm(i, variants[i], params, attrs));

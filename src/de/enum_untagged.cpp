@@ -1,7 +1,6 @@
 #include "de/enum_untagged.hpp"
 
 #include <string>
-#include <vector>
 
 #include "de/deserialize_with.hpp"
 #include "de/missing.hpp"
@@ -14,6 +13,7 @@
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::de {
 
@@ -60,7 +60,7 @@ ExprOrBlock untagged_unit_variant(const DeParams& params, const VariantModel& va
 ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
                                            const ContainerAttrs& attrs,
                                            const syntax::Optional<TokenStream>& first_attempt) {
-    std::vector<TokenStream> attempts;
+    syntax::Vector<TokenStream> attempts;
     for (const VariantModel& variant : variants)
         if (untagged_enum_deserializer_is_kept(variant))
             attempts.push_back(untagged_enum_deserializer_variant_attempt(params, variant, attrs));

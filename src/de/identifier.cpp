@@ -21,7 +21,7 @@ namespace {
 const char* identifier_noun(IdentifierKind kind) { return kind == IdentifierKind::Variant ? "variant" : "field"; }
 
 // One arm per accepted name, never joined with `|`: `"a" => Ok(__Field::__field0),`.
-void identifier_str_arm(const TokenStream& this_value, const IdentEntry& entry, std::vector<TokenStream>& arms) {
+void identifier_str_arm(const TokenStream& this_value, const IdentEntry& entry, syntax::Vector<TokenStream>& arms) {
     for (const SpannedName& name : *entry.accepted_names)
         arms.push_back(quote("#name => _zelto::__private229::Ok(#this_value::#ident),",
                              {{"name", name}, {"this_value", this_value}, {"ident", entry.ident}}));
@@ -30,7 +30,7 @@ void identifier_str_arm(const TokenStream& this_value, const IdentEntry& entry, 
 // A name's byte string is written at the call site.
 syntax::Literal name_byte_string_literal(const SpannedName& name) { return syntax::byte_string_literal(name.text); }
 
-void identifier_bytes_arm(const TokenStream& this_value, const IdentEntry& entry, std::vector<TokenStream>& arms) {
+void identifier_bytes_arm(const TokenStream& this_value, const IdentEntry& entry, syntax::Vector<TokenStream>& arms) {
     for (const SpannedName& name : *entry.accepted_names)
         arms.push_back(quote("#name => _zelto::__private229::Ok(#this_value::#ident),",
                              {{"name", name_byte_string_literal(name)},
@@ -146,9 +146,9 @@ ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& args)
     std::string expecting = args.expecting ? std::string(*args.expecting)
                                            : std::string(identifier_noun(args.kind)) + " identifier";
 
-    std::vector<TokenStream> index_arms;
-    std::vector<TokenStream> string_arms;
-    std::vector<TokenStream> byte_arms;
+    syntax::Vector<TokenStream> index_arms;
+    syntax::Vector<TokenStream> string_arms;
+    syntax::Vector<TokenStream> byte_arms;
     for (std::size_t i = 0; i < args.entries.size(); ++i) {
         const IdentEntry& entry = args.entries[i];
         identifier_str_arm(args.this_value, entry, string_arms);
@@ -211,7 +211,7 @@ ExprOrBlock gen_identifier_enum(const IdentifierEnum& args) {
     ExprOrBlock methods = gen_identifier_visitor_methods({this_value, args.entries, args.kind, args.fallthrough,
                                                           no_borrowed_fallthrough, collect_other_fields,
                                                           syntax::nullopt, visitor_lifetime});
-    std::vector<syntax::Ident> idents;
+    syntax::Vector<syntax::Ident> idents;
     for (const IdentEntry& entry : args.entries) idents.push_back(entry.ident);
 
     return ExprOrBlock::block(quote(R"(
@@ -245,8 +245,8 @@ ExprOrBlock gen_identifier_enum(const IdentifierEnum& args) {
                                      {"methods", StatementsView(methods)}}));
 }
 
-syntax::TokenStream name_table(IdentifierKind kind, const std::vector<IdentEntry>& entries) {
-    std::vector<SpannedName> names;
+syntax::TokenStream name_table(IdentifierKind kind, const syntax::Vector<IdentEntry>& entries) {
+    syntax::Vector<SpannedName> names;
     for (const IdentEntry& entry : entries)
         for (const SpannedName& name : *entry.accepted_names) names.push_back(name);
     syntax::Ident constant = syntax::make_ident(kind == IdentifierKind::Variant ? "VARIANTS" : "FIELDS");
@@ -284,7 +284,7 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, std::span<cons
             named = variants.first(variants.size() - 1);
         }
     }
-    std::vector<IdentEntry> entries;
+    syntax::Vector<IdentEntry> entries;
     for (const VariantModel& variant : named) entries.push_back(identifier_variant_entry(variant));
 
     // Without a fallthrough the unknown-name error lists the names.

@@ -8,11 +8,11 @@
 #include <set>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "fragment.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 struct SpannedName;
@@ -36,7 +36,7 @@ struct IdentEntry {
 enum class IdentifierKind : std::uint8_t { Field, Variant };
 
 struct IdentifierEnum {
-    std::vector<IdentEntry> entries;
+    syntax::Vector<IdentEntry> entries;
     IdentifierKind kind = IdentifierKind::Field;
     // Some `flatten` field is read: unknown keys are kept as content.
     bool has_flatten = false;
@@ -52,7 +52,7 @@ ExprOrBlock gen_identifier_enum(const IdentifierEnum& args);
 struct IdentifierVisitorMethods {
     // The enum whose variants the arms build.
     const syntax::TokenStream& this_value;
-    const std::vector<IdentEntry>& entries;
+    const syntax::Vector<IdentEntry>& entries;
     IdentifierKind kind;
     const syntax::Optional<syntax::TokenStream>& fallthrough;
     // In place of `fallthrough` in the borrowed methods.
@@ -73,6 +73,6 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params,
 
 // `#[doc(hidden)] const FIELDS: &'static [&'static str] = &[...];` (or
 // `VARIANTS`) listing every accepted name of every entry.
-syntax::TokenStream name_table(IdentifierKind kind, const std::vector<IdentEntry>& entries);
+syntax::TokenStream name_table(IdentifierKind kind, const syntax::Vector<IdentEntry>& entries);
 
 }  // namespace zelto::de

@@ -37,7 +37,7 @@ IdentEntry struct_field_entry(std::size_t position, const FieldModel& field) {
     return {&field.attrs.de_aliases(), field_ident_for_index(position)};
 }
 
-ExprOrBlock gen_struct_field_identifier(const std::vector<IdentEntry>& entries, const ContainerAttrs& attrs,
+ExprOrBlock gen_struct_field_identifier(const syntax::Vector<IdentEntry>& entries, const ContainerAttrs& attrs,
                                         bool has_flatten) {
     IdentifierEnum identifier{entries, IdentifierKind::Field, has_flatten, syntax::nullopt, syntax::nullopt};
     if (has_flatten) {
@@ -153,12 +153,12 @@ TokenStream visit_map_leftover_check() {
 }
 
 ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& params,
-                               const std::vector<FieldModel>& fields, const ContainerAttrs& attrs, bool has_flatten) {
-    std::vector<TokenStream> slot_decls;
-    std::vector<TokenStream> key_arms;
-    std::vector<TokenStream> slot_takes;
-    std::vector<TokenStream> flatten_takes;
-    std::vector<TokenStream> member_inits;
+                               const syntax::Vector<FieldModel>& fields, const ContainerAttrs& attrs, bool has_flatten) {
+    syntax::Vector<TokenStream> slot_decls;
+    syntax::Vector<TokenStream> key_arms;
+    syntax::Vector<TokenStream> slot_takes;
+    syntax::Vector<TokenStream> flatten_takes;
+    syntax::Vector<TokenStream> member_inits;
     bool all_skipped = true;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const FieldModel& field = fields[i];
@@ -226,7 +226,7 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
 
 }  // namespace
 
-ExprOrBlock gen_struct_deserializer(const DeParams& params, const std::vector<FieldModel>& fields,
+ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector<FieldModel>& fields,
                                     const ContainerAttrs& attrs, StructDeTarget target) {
     using Kind = StructDeTarget::Kind;
     DeGenerics generics = params.split_generics();
@@ -237,7 +237,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const std::vector<Fi
             ? expecting_text(attrs.expecting(), "struct " + params.type_name_text())
             : expecting_text(attrs.expecting(), "struct variant " + params.type_name_text() + "::" + target.variant->text);
 
-    std::vector<IdentEntry> entries;
+    syntax::Vector<IdentEntry> entries;
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (struct_keyed_field_filter(fields[i])) entries.push_back(struct_field_entry(i, fields[i]));
     bool has_flatten = has_unskipped_flatten(fields);

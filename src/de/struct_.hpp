@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "fragment.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 struct FieldModel;
@@ -36,7 +36,7 @@ struct StructDeTarget {
     static StructDeTarget untagged(const syntax::Ident& v) { return {Kind::UntaggedVariant, &v}; }
 };
 
-ExprOrBlock gen_struct_deserializer(const DeParams& params, const std::vector<internals::FieldModel>& fields,
+ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector<internals::FieldModel>& fields,
                                     const internals::ContainerAttrs& attrs, StructDeTarget target);
 
 }  // namespace zelto::de

@@ -26,7 +26,7 @@ namespace {
 
 bool seq_field_not_skipped(const FieldModel& field) { return !field.attrs.skip_deserializing(); }
 
-std::size_t tuple_read_count(const std::vector<FieldModel>& fields) {
+std::size_t tuple_read_count(const syntax::Vector<FieldModel>& fields) {
     std::size_t count = 0;
     for (const FieldModel& field : fields)
         if (seq_field_not_skipped(field)) ++count;
@@ -120,13 +120,13 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
 
 }  // namespace
 
-bool has_unskipped_flatten(const std::vector<FieldModel>& fields) {
+bool has_unskipped_flatten(const syntax::Vector<FieldModel>& fields) {
     for (const FieldModel& field : fields)
         if (is_unskipped_flatten(field)) return true;
     return false;
 }
 
-TokenStream visit_seq_method(const DeParams& params, const std::vector<FieldModel>& fields, const ExprOrBlock& body) {
+TokenStream visit_seq_method(const DeParams& params, const syntax::Vector<FieldModel>& fields, const ExprOrBlock& body) {
     TokenStream binding = tuple_read_count(fields) > 0 ? quote("mut __seq", {}) : quote("_", {});
     return quote(R"(
         #[inline]
@@ -154,13 +154,13 @@ TokenStream into_visitor_value(const DeParams& params, TokenStream value) {
                   {"value", value}});
 }
 
-ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& params, const std::vector<FieldModel>& fields,
+ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& params, const syntax::Vector<FieldModel>& fields,
                                SeqResult result, const ContainerAttrs& attrs, std::string_view expecting) {
     std::string length_text = expecting_text(attrs.expecting(), seq_length_text(expecting, tuple_read_count(fields)));
 
     std::size_t element_index = 0;
-    std::vector<TokenStream> statements;
-    std::vector<TokenStream> members;
+    syntax::Vector<TokenStream> statements;
+    syntax::Vector<TokenStream> members;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         syntax::Ident var = field_ident_for_index(i);
         statements.push_back(seq_element_statement(var, fields[i], attrs, params, element_index, length_text));
@@ -183,7 +183,7 @@ ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& par
                                      {"value", value}}));
 }
 
-ExprOrBlock gen_tuple_deserializer(const DeParams& params, const std::vector<FieldModel>& fields,
+ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<FieldModel>& fields,
                                    const ContainerAttrs& attrs, TupleDeTarget target) {
     if (has_unskipped_flatten(fields)) stop("tuples and tuple variants cannot have flatten fields");
     std::size_t read_count = tuple_read_count(fields);

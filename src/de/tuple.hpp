@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "fragment.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 struct FieldModel;
@@ -30,7 +30,7 @@ struct TupleDeTarget {
     static TupleDeTarget untagged(const syntax::Ident& v) { return {Kind::UntaggedVariant, &v}; }
 };
 
-ExprOrBlock gen_tuple_deserializer(const DeParams& params, const std::vector<internals::FieldModel>& fields,
+ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<internals::FieldModel>& fields,
                                    const internals::ContainerAttrs& attrs, TupleDeTarget target);
 
 // How the value is built from the field variables.
@@ -41,16 +41,16 @@ enum class SeqResult : std::uint8_t {
 
 // The statements of `visit_seq`: one `let` per field, then the value.
 ExprOrBlock gen_visit_seq_body(const syntax::TokenStream& construct, const DeParams& params,
-                               const std::vector<internals::FieldModel>& fields, SeqResult result,
+                               const syntax::Vector<internals::FieldModel>& fields, SeqResult result,
                                const internals::ContainerAttrs& attrs, std::string_view expecting);
 
 // `#[inline] fn visit_seq<__A>(self, mut __seq: __A) ... { #body }`; the
 // parameter is `_` when no field is read.
-syntax::TokenStream visit_seq_method(const DeParams& params, const std::vector<internals::FieldModel>& fields,
+syntax::TokenStream visit_seq_method(const DeParams& params, const syntax::Vector<internals::FieldModel>& fields,
                                      const ExprOrBlock& body);
 
 // Some field is `flatten` and read when deserializing.
-bool has_unskipped_flatten(const std::vector<internals::FieldModel>& fields);
+bool has_unskipped_flatten(const syntax::Vector<internals::FieldModel>& fields);
 
 // The path before the value's fields: the derived type in value position,
 // or its own name when some field has a getter (the value is then converted

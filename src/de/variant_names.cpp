@@ -1,13 +1,13 @@
 #include "de/variant_names.hpp"
 
 #include <utility>
-#include <vector>
 
 #include "de/identifier.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::de {
 
@@ -36,7 +36,7 @@ IdentEntry variant_name_table_and_identifier_ident_entry(std::size_t position, c
 VariantNameTable gen_variant_name_table_and_identifier(std::span<const VariantModel> variants) {
     // Identifiers are numbered over every variant before the skipped ones go,
     // so a skipped variant leaves a gap in the names but not in the indices.
-    std::vector<IdentEntry> entries;
+    syntax::Vector<IdentEntry> entries;
     syntax::Optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const VariantModel& variant = variants[i];

@@ -1,7 +1,5 @@
 #include "internals/ast.hpp"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "internals/check.hpp"
@@ -18,9 +16,9 @@ void to_tokens(const FieldSelector& selector, syntax::TokenStream& out) {
     }
 }
 
-std::vector<const FieldModel*> ModelBody::every_field() const {
-    std::vector<const FieldModel*> out;
-    auto add = [&out](const std::vector<FieldModel>& fields) {
+syntax::Vector<const FieldModel*> ModelBody::every_field() const {
+    syntax::Vector<const FieldModel*> out;
+    auto add = [&out](const syntax::Vector<FieldModel>& fields) {
         for (const auto& field : fields) out.push_back(&field);
     };
     if (auto s = as_struct()) {
@@ -92,22 +90,27 @@ syntax::Error finish_without_model(ErrorCollector& collector) {
     return std::move(*error);
 }
 
-std::vector<VariantModel> build_enum_variants(const ErrorCollector& collector,
+syntax::Vector<VariantModel> build_enum_variants(const ErrorCollector& collector,
                                               const VariantList& variants,
                                               const DefaultPolicy& container_default,
                                               const syntax::Ident& private_module) {
-    std::vector<VariantModel> out;
+    syntax::Vector<VariantModel> out;
     out.reserve(variants.size());
     for (const auto& variant : variants)
         out.push_back(build_variant_model(collector, variant, container_default, private_module));
 
     // Untagged variants are tried after all the others, so they must come
     // last: report every one that precedes the last tagged variant.
-    auto tagged = [](const VariantModel& v) { return !v.attrs.untagged(); };
-    auto last_tagged = std::find_if(out.rbegin(), out.rend(), tagged);
-    if (last_tagged == out.rend()) return out;
-    for (auto it = out.begin(); it != std::prev(last_tagged.base()); ++it)
-        if (it->attrs.untagged()) collector.report_at_tokens(it->ident.span, kUntaggedNotLast);
+    std::size_t last_tagged = out.size();
+    for (std::size_t i = out.size(); i-- > 0;) {
+        if (!out[i].attrs.untagged()) {
+            last_tagged = i;
+            break;
+        }
+    }
+    if (last_tagged == out.size()) return out;
+    for (std::size_t i = 0; i < last_tagged; ++i)
+        if (out[i].attrs.untagged()) collector.report_at_tokens(out[i].ident.span, kUntaggedNotLast);
     return out;
 }
 
@@ -133,11 +136,11 @@ FieldsWithShape build_fields_with_shape(const ErrorCollector& collector,
     return {shape, build_field_models(collector, *list, variant, container_default, private_module)};
 }
 
-std::vector<FieldModel> build_field_models(const ErrorCollector& collector, const FieldList& fields,
+syntax::Vector<FieldModel> build_field_models(const ErrorCollector& collector, const FieldList& fields,
                                            const VariantAttrs* variant,
                                            const DefaultPolicy& container_default,
                                            const syntax::Ident& private_module) {
-    std::vector<FieldModel> out;
+    syntax::Vector<FieldModel> out;
     out.reserve(fields.size());
     std::size_t index = 0;
     for (const auto& field : fields) {

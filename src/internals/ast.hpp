@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "internals/attr.hpp"
 #include "internals/ctxt.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/one_of.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 
@@ -48,18 +48,18 @@ struct VariantModel {
     syntax::Ident ident;
     VariantAttrs attrs;
     FieldShape shape;
-    std::vector<FieldModel> fields;
+    syntax::Vector<FieldModel> fields;
     const syntax::Variant& source;
 };
 
 struct FieldsWithShape {
     FieldShape shape;
-    std::vector<FieldModel> fields;
+    syntax::Vector<FieldModel> fields;
 };
 
 struct ModelBody {
     struct Enum {
-        std::vector<VariantModel> variants;
+        syntax::Vector<VariantModel> variants;
     };
     using Struct = FieldsWithShape;
     syntax::OneOf<Enum, Struct> kind;
@@ -70,7 +70,7 @@ struct ModelBody {
     Struct* as_struct() { return kind.get_if<Struct>(); }
 
     // A struct's fields, or every variant's fields one variant after another.
-    std::vector<const FieldModel*> every_field() const;
+    syntax::Vector<const FieldModel*> every_field() const;
     bool any_field_has_getter() const;
 };
 
@@ -96,7 +96,7 @@ syntax::Error finish_without_model(ErrorCollector& collector);
 using FieldList = syntax::Punctuated<syntax::Field, syntax::Sym<1>>;
 using VariantList = syntax::Punctuated<syntax::Variant, syntax::Sym<1>>;
 
-std::vector<VariantModel> build_enum_variants(const ErrorCollector& collector,
+syntax::Vector<VariantModel> build_enum_variants(const ErrorCollector& collector,
                                               const VariantList& variants,
                                               const DefaultPolicy& container_default,
                                               const syntax::Ident& private_module);
@@ -110,7 +110,7 @@ FieldsWithShape build_fields_with_shape(const ErrorCollector& collector,
                                         const DefaultPolicy& container_default,
                                         const syntax::Ident& private_module);
 
-std::vector<FieldModel> build_field_models(const ErrorCollector& collector, const FieldList& fields,
+syntax::Vector<FieldModel> build_field_models(const ErrorCollector& collector, const FieldList& fields,
                                            const VariantAttrs* variant,
                                            const DefaultPolicy& container_default,
                                            const syntax::Ident& private_module);

@@ -264,7 +264,7 @@ std::string entry_path_text(const syntax::Path& path) {
     return text;
 }
 
-void read_zelto_lists(const ErrorCollector& collector, const std::vector<syntax::Attribute>& attrs,
+void read_zelto_lists(const ErrorCollector& collector, const syntax::Vector<syntax::Attribute>& attrs,
                       syntax::MetaHandler handler) {
     for (const syntax::Attribute& attr : attrs) {
         if (!syntax::path_equals_keyword(attr.path(), "zelto")) continue;

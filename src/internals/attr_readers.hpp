@@ -9,7 +9,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "internals/attr.hpp"
 #include "internals/attr_slots.hpp"
@@ -20,6 +19,7 @@
 #include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/result.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 
@@ -65,7 +65,7 @@ syntax::Result<RenamePair> read_rename_pair(const ErrorCollector& collector,
 
 struct RenameWithAliases {
     syntax::Optional<LitStr> serialize;
-    std::vector<LitStr> deserialize;  // every value, in written order
+    syntax::Vector<LitStr> deserialize;  // every value, in written order
 };
 syntax::Result<RenameWithAliases> read_rename_with_aliases(const ErrorCollector& collector,
                                                            syntax::MetaEntry& entry);
@@ -92,7 +92,7 @@ std::string entry_path_text(const syntax::Path& path);
 // Calls `handler` for every entry of every `zelto(...)` list in `attrs`,
 // skipping empty lists; the first error of a list is recorded and reading
 // resumes with the next attribute.
-void read_zelto_lists(const ErrorCollector& collector, const std::vector<syntax::Attribute>& attrs,
+void read_zelto_lists(const ErrorCollector& collector, const syntax::Vector<syntax::Attribute>& attrs,
                       syntax::MetaHandler handler);
 
 }  // namespace zelto::internals

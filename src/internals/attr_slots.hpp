@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "internals/ctxt.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 
@@ -93,7 +93,7 @@ public:
         values_.push_back(std::move(value));
     }
 
-    std::vector<T> take() { return std::move(values_); }
+    syntax::Vector<T> take() { return std::move(values_); }
 
     // The only value; more than one is one duplicate at the second.
     syntax::Optional<T> take_single() {
@@ -109,7 +109,7 @@ private:
     const ErrorCollector* collector_;
     std::string_view keyword_;
     syntax::TokenStream second_origin_;
-    std::vector<T> values_;
+    syntax::Vector<T> values_;
 };
 
 // One keyword's serialize-side and deserialize-side slots.

@@ -9,7 +9,7 @@
 namespace zelto::internals {
 namespace {
 
-const std::vector<VariantModel>* variants_of(const ContainerModel& model) {
+const syntax::Vector<VariantModel>* variants_of(const ContainerModel& model) {
     const ModelBody::Enum* e = model.body.as_enum();
     return e ? &e->variants : nullptr;
 }
@@ -101,7 +101,7 @@ syntax::Optional<std::string> other_and_identifier_finding(const VariantModel& v
 
 void validate_other_and_identifier_variants(const ErrorCollector& collector,
                                             const ContainerModel& model) {
-    const std::vector<VariantModel>* variants = variants_of(model);
+    const syntax::Vector<VariantModel>* variants = variants_of(model);
     if (!variants) return;
     for (std::size_t i = 0; i < variants->size(); ++i) {
         const VariantModel& variant = (*variants)[i];
@@ -118,7 +118,7 @@ std::string describe_field_selector(const FieldSelector& selector) {
 }
 
 void validate_variant_with_vs_skip(const ErrorCollector& collector, const ContainerModel& model) {
-    const std::vector<VariantModel>* variants = variants_of(model);
+    const syntax::Vector<VariantModel>* variants = variants_of(model);
     if (!variants) return;
     for (const VariantModel& variant : *variants) {
         const VariantAttrs& attrs = variant.attrs;
@@ -175,7 +175,7 @@ void report_internal_tag_conflict(const ErrorCollector& collector, const Contain
 void validate_internal_tag_vs_field_names(const ErrorCollector& collector,
                                           const ContainerModel& model) {
     const TagStyle::Internal* internal = model.attrs.tag_style().internal();
-    const std::vector<VariantModel>* variants = variants_of(model);
+    const syntax::Vector<VariantModel>* variants = variants_of(model);
     if (!internal || !variants) return;
     for (const VariantModel& variant : *variants) {
         if (variant.shape != FieldShape::Named || variant.attrs.untagged()) continue;

@@ -24,7 +24,7 @@ void ErrorCollector::report_parse_error(syntax::Error error) const { push(std::m
 
 syntax::Optional<syntax::Error> ErrorCollector::finish() {
     if (!errors_) unreachable("error collector finished twice");
-    std::vector<syntax::Error> errors = std::move(*errors_);
+    syntax::Vector<syntax::Error> errors = std::move(*errors_);
     errors_.reset();
     if (errors.empty()) return syntax::nullopt;
     syntax::Error combined = std::move(errors.front());

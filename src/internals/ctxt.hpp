@@ -7,11 +7,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "syntax/error.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 
@@ -53,7 +53,7 @@ private:
     void push(syntax::Error error) const;
 
     // Present while open, absent once finished.
-    mutable syntax::Optional<std::vector<syntax::Error>> errors_{syntax::in_place};
+    mutable syntax::Optional<syntax::Vector<syntax::Error>> errors_{syntax::in_place};
 };
 
 }  // namespace zelto::internals

@@ -1,6 +1,6 @@
 #include "ser/adjacent.hpp"
 
-#include <vector>
+#include "syntax/vector.hpp"
 
 #include "self_path.hpp"
 #include "ser/field_stmts.hpp"
@@ -75,8 +75,8 @@ ExprOrBlock emit_adjacent_variant(const SerParams& params, const VariantModel& v
                 break;
         }
     }
-    std::vector<TokenStream> bindings = variant_field_bindings(variant);
-    std::vector<TokenStream> types;
+    syntax::Vector<TokenStream> bindings = variant_field_bindings(variant);
+    syntax::Vector<TokenStream> types;
     for (const FieldModel& field : variant.fields) types.push_back(syntax::tokens_of(field.field_type));
     TokenStream body = quote(R"(
         #[allow(unused_variables)]

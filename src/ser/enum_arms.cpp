@@ -45,7 +45,7 @@ TokenStream skipped_variant_arm(const SerParams& params, const VariantModel& var
 TokenStream arm_pattern(const SerParams& params, const VariantModel& variant) {
     if (variant.shape == FieldShape::Unit)
         return quote("#value_path::#ident", {{"value_path", params.value_path}, {"ident", variant.ident}});
-    std::vector<TokenStream> bindings = variant_field_bindings(variant);
+    syntax::Vector<TokenStream> bindings = variant_field_bindings(variant);
     const char* tmpl = variant.shape == FieldShape::Named ? "#value_path::#ident { #(ref #bindings),* }"
                                                           : "#value_path::#ident(#(ref #bindings),*)";
     return quote(tmpl, {{"value_path", params.value_path}, {"ident", variant.ident}, {"bindings", bindings}});
@@ -62,11 +62,11 @@ TokenStream newtype_value(const SerParams& params, const VariantModel& variant) 
 
 }  // namespace
 
-ExprOrBlock emit_enum_body(const SerParams& params, const std::vector<VariantModel>& variants,
+ExprOrBlock emit_enum_body(const SerParams& params, const syntax::Vector<VariantModel>& variants,
                            const ContainerAttrs& container) {
     if (static_cast<std::uint64_t>(variants.size()) > kMaxVariantCount)
         stop("assertion failed: variants.len() as u64 <= u64::from(u32::MAX)");
-    std::vector<TokenStream> arms;
+    syntax::Vector<TokenStream> arms;
     for (std::size_t i = 0; i < variants.size(); ++i)
         arms.push_back(emit_variant_arm(params, variants[i], static_cast<std::uint32_t>(i), container));
     // A remote non-exhaustive enum may hold variants that the local mirror

@@ -4,15 +4,15 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::ser {
 
-ExprOrBlock emit_enum_body(const SerParams& params, const std::vector<internals::VariantModel>& variants,
+ExprOrBlock emit_enum_body(const SerParams& params, const syntax::Vector<internals::VariantModel>& variants,
                            const internals::ContainerAttrs& container);
 
 syntax::TokenStream emit_variant_arm(const SerParams& params, const internals::VariantModel& variant,

@@ -94,16 +94,16 @@ void add_length_term(LengthTerms& terms, const FieldModel& field, const TokenStr
     terms.conditional.push_back(quote("if #pred(#value) { 0 } else { 1 }", {{"pred", *pred}, {"value", value}}));
 }
 
-bool any_field_serialized(const std::vector<FieldModel>& fields) {
+bool any_field_serialized(const syntax::Vector<FieldModel>& fields) {
     for (const FieldModel& field : fields)
         if (!field.attrs.skip_serializing()) return true;
     return false;
 }
 
-std::vector<TokenStream> emit_tuple_field_stmts(const std::vector<FieldModel>& fields,
+syntax::Vector<TokenStream> emit_tuple_field_stmts(const syntax::Vector<FieldModel>& fields,
                                                 const SerParams& params, bool in_variant,
                                                 TupleSink sink) {
-    std::vector<TokenStream> stmts;
+    syntax::Vector<TokenStream> stmts;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const FieldModel& field = fields[i];
         if (field.attrs.skip_serializing()) continue;
@@ -124,10 +124,10 @@ std::vector<TokenStream> emit_tuple_field_stmts(const std::vector<FieldModel>& f
     return stmts;
 }
 
-std::vector<TokenStream> emit_named_field_stmts(const std::vector<FieldModel>& fields,
+syntax::Vector<TokenStream> emit_named_field_stmts(const syntax::Vector<FieldModel>& fields,
                                                 const SerParams& params, bool in_variant,
                                                 FieldSink sink) {
-    std::vector<TokenStream> stmts;
+    syntax::Vector<TokenStream> stmts;
     for (const FieldModel& field : fields) {
         if (field.attrs.skip_serializing()) continue;
         TokenStream expr = in_variant ? syntax::tokens_of(field.selector)

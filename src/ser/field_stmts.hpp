@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "internals/ast.hpp"
 #include "length.hpp"
 #include "ser/params.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::ser {
 
@@ -46,18 +46,18 @@ syntax::TokenStream tuple_field_skip_if_call(const syntax::ExprPath& pred,
 // `if #pred(#value) { 0 } else { 1 }`.
 void add_length_term(LengthTerms& terms, const internals::FieldModel& field, const syntax::TokenStream& value);
 
-bool any_field_serialized(const std::vector<internals::FieldModel>& fields);
+bool any_field_serialized(const syntax::Vector<internals::FieldModel>& fields);
 
 // One statement per field that is not skipped. With `in_variant` the fields
 // are the arm's bindings `__field{i}`, else they are read from the receiver.
-std::vector<syntax::TokenStream> emit_tuple_field_stmts(const std::vector<internals::FieldModel>& fields,
+syntax::Vector<syntax::TokenStream> emit_tuple_field_stmts(const syntax::Vector<internals::FieldModel>& fields,
                                                         const SerParams& params, bool in_variant,
                                                         TupleSink sink);
 
 // One statement per field that is not skipped. With `in_variant` the fields
 // are reference bindings under their own names, else they are read from the
 // receiver.
-std::vector<syntax::TokenStream> emit_named_field_stmts(const std::vector<internals::FieldModel>& fields,
+syntax::Vector<syntax::TokenStream> emit_named_field_stmts(const syntax::Vector<internals::FieldModel>& fields,
                                                         const SerParams& params, bool in_variant,
                                                         FieldSink sink);
 

@@ -12,7 +12,7 @@ using syntax::TokenStream;
 using syntax::quote;
 
 HiddenType emit_hidden_type(const SerParams& params, const HiddenTypeNames& names,
-                            const std::vector<TokenStream>& types, const std::vector<TokenStream>& values,
+                            const syntax::Vector<TokenStream>& types, const syntax::Vector<TokenStream>& values,
                             const TokenStream& body) {
     syntax::Generics generics =
         types.empty() ? params.bounded_generics : prepend_lifetime_bound(params.bounded_generics, "'__a");

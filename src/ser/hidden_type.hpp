@@ -5,10 +5,10 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "ser/params.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::ser {
 
@@ -32,7 +32,7 @@ struct HiddenType {
 // are those of the impl, with a new first lifetime `'__a` bounding every
 // parameter when the wrapper holds a reference.
 HiddenType emit_hidden_type(const SerParams& params, const HiddenTypeNames& names,
-                            const std::vector<syntax::TokenStream>& types,
-                            const std::vector<syntax::TokenStream>& values, const syntax::TokenStream& body);
+                            const syntax::Vector<syntax::TokenStream>& types,
+                            const syntax::Vector<syntax::TokenStream>& values, const syntax::TokenStream& body);
 
 }  // namespace zelto::ser

@@ -82,9 +82,9 @@ ExprOrBlock emit_newtype_struct_body(const SerParams& params, const FieldModel& 
          {"value", value}}));
 }
 
-ExprOrBlock emit_tuple_struct_body(const SerParams& params, const std::vector<FieldModel>& fields,
+ExprOrBlock emit_tuple_struct_body(const SerParams& params, const syntax::Vector<FieldModel>& fields,
                                    const ContainerAttrs& container) {
-    std::vector<TokenStream> stmts = emit_tuple_field_stmts(fields, params, false, TupleSink::TupleStruct);
+    syntax::Vector<TokenStream> stmts = emit_tuple_field_stmts(fields, params, false, TupleSink::TupleStruct);
     LengthTerms terms;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].attrs.skip_serializing()) continue;
@@ -101,7 +101,7 @@ ExprOrBlock emit_tuple_struct_body(const SerParams& params, const std::vector<Fi
                                      {"stmts", stmts}}));
 }
 
-ExprOrBlock emit_named_struct_dispatch(const SerParams& params, const std::vector<FieldModel>& fields,
+ExprOrBlock emit_named_struct_dispatch(const SerParams& params, const syntax::Vector<FieldModel>& fields,
                                        const ContainerAttrs& container) {
     if (static_cast<std::uint64_t>(fields.size()) > kMaxFieldCount)
         stop("too many fields in " + container.wire_names().ser_name().text + ": " +
@@ -113,9 +113,9 @@ ExprOrBlock emit_named_struct_dispatch(const SerParams& params, const std::vecto
     return emit_struct_record_body(params, fields, container);
 }
 
-ExprOrBlock emit_struct_record_body(const SerParams& params, const std::vector<FieldModel>& fields,
+ExprOrBlock emit_struct_record_body(const SerParams& params, const syntax::Vector<FieldModel>& fields,
                                     const ContainerAttrs& container) {
-    std::vector<TokenStream> stmts = emit_named_field_stmts(fields, params, false, FieldSink::Struct);
+    syntax::Vector<TokenStream> stmts = emit_named_field_stmts(fields, params, false, FieldSink::Struct);
     TokenStream tag = emit_struct_tag_entry(container, FieldSink::Struct);
     LengthTerms terms;
     for (const FieldModel& field : fields) {
@@ -136,9 +136,9 @@ ExprOrBlock emit_struct_record_body(const SerParams& params, const std::vector<F
                                      {"stmts", stmts}}));
 }
 
-ExprOrBlock emit_struct_map_body(const SerParams& params, const std::vector<FieldModel>& fields,
+ExprOrBlock emit_struct_map_body(const SerParams& params, const syntax::Vector<FieldModel>& fields,
                                  const ContainerAttrs& container) {
-    std::vector<TokenStream> stmts = emit_named_field_stmts(fields, params, false, FieldSink::Map);
+    syntax::Vector<TokenStream> stmts = emit_named_field_stmts(fields, params, false, FieldSink::Map);
     TokenStream tag = emit_struct_tag_entry(container, FieldSink::Map);
     return ExprOrBlock::block(quote(R"(
         let #mut __zelto_state = _zelto::Serializer::serialize_map(__serializer, _zelto::__private229::None)?;

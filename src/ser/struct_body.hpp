@@ -2,7 +2,7 @@
 // one field (`transparent`) or through another type (`into`).
 #pragma once
 
-#include <vector>
+#include "syntax/vector.hpp"
 
 #include "fragment.hpp"
 #include "internals/ast.hpp"
@@ -16,17 +16,17 @@ ExprOrBlock emit_unit_struct_body(const internals::ContainerAttrs& container);
 ExprOrBlock emit_newtype_struct_body(const SerParams& params, const internals::FieldModel& field,
                                      const internals::ContainerAttrs& container);
 ExprOrBlock emit_tuple_struct_body(const SerParams& params,
-                                   const std::vector<internals::FieldModel>& fields,
+                                   const syntax::Vector<internals::FieldModel>& fields,
                                    const internals::ContainerAttrs& container);
 // The map form when a `flatten` field is serialized, else the struct form.
 ExprOrBlock emit_named_struct_dispatch(const SerParams& params,
-                                       const std::vector<internals::FieldModel>& fields,
+                                       const syntax::Vector<internals::FieldModel>& fields,
                                        const internals::ContainerAttrs& container);
 ExprOrBlock emit_struct_record_body(const SerParams& params,
-                                    const std::vector<internals::FieldModel>& fields,
+                                    const syntax::Vector<internals::FieldModel>& fields,
                                     const internals::ContainerAttrs& container);
 ExprOrBlock emit_struct_map_body(const SerParams& params,
-                                 const std::vector<internals::FieldModel>& fields,
+                                 const syntax::Vector<internals::FieldModel>& fields,
                                  const internals::ContainerAttrs& container);
 
 }  // namespace zelto::ser

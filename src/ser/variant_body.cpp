@@ -26,9 +26,9 @@ FieldShape variant_shape_for_ser(const VariantModel& variant) {
 }
 
 ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerParams& params,
-                                    const std::vector<FieldModel>& fields) {
+                                    const syntax::Vector<FieldModel>& fields) {
     const auto* external = form.kind.get_if<TupleVariantSerForm::External>();
-    std::vector<TokenStream> stmts = emit_tuple_field_stmts(
+    syntax::Vector<TokenStream> stmts = emit_tuple_field_stmts(
         fields, params, true, external ? TupleSink::TupleVariant : TupleSink::Tuple);
     LengthTerms terms;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -58,12 +58,12 @@ ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerPa
 }
 
 ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const SerParams& params,
-                                     const std::vector<FieldModel>& fields, const SpannedName& name) {
+                                     const syntax::Vector<FieldModel>& fields, const SpannedName& name) {
     for (const FieldModel& field : fields)
         if (field.attrs.flatten()) return emit_flatten_struct_variant(form, params, fields, name);
 
     const auto* external = form.kind.get_if<StructVariantSerForm::External>();
-    std::vector<TokenStream> stmts = emit_named_field_stmts(
+    syntax::Vector<TokenStream> stmts = emit_named_field_stmts(
         fields, params, true, external ? FieldSink::StructVariant : FieldSink::Struct);
     LengthTerms terms;
     for (const FieldModel& field : fields) {
@@ -106,8 +106,8 @@ ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const Ser
 }
 
 ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const SerParams& params,
-                                        const std::vector<FieldModel>& fields, const SpannedName& name) {
-    std::vector<TokenStream> stmts = emit_named_field_stmts(fields, params, true, FieldSink::Map);
+                                        const syntax::Vector<FieldModel>& fields, const SpannedName& name) {
+    syntax::Vector<TokenStream> stmts = emit_named_field_stmts(fields, params, true, FieldSink::Map);
     TokenStream mut = optional_mut_kw(any_field_serialized(fields));
     if (const auto* internal = form.kind.get_if<StructVariantSerForm::Internal>())
         return ExprOrBlock::block(quote(R"(
@@ -128,8 +128,8 @@ ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const 
         )",
                                         {{"mut", mut}, {"stmts", stmts}}));
 
-    std::vector<TokenStream> members;
-    std::vector<TokenStream> types;
+    syntax::Vector<TokenStream> members;
+    syntax::Vector<TokenStream> types;
     for (const FieldModel& field : fields) {
         members.push_back(syntax::tokens_of(field.selector));
         types.push_back(syntax::tokens_of(field.field_type));

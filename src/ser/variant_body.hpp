@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
 #include "syntax/one_of.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::ser {
 
@@ -46,16 +46,16 @@ struct StructVariantSerForm {
 };
 
 ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerParams& params,
-                                    const std::vector<internals::FieldModel>& fields);
+                                    const syntax::Vector<internals::FieldModel>& fields);
 
 // `name` is the struct name written on the wire.
 ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const SerParams& params,
-                                     const std::vector<internals::FieldModel>& fields,
+                                     const syntax::Vector<internals::FieldModel>& fields,
                                      const internals::SpannedName& name);
 
 // A variant with a `flatten` field, written as a map.
 ExprOrBlock emit_flatten_struct_variant(const StructVariantSerForm& form, const SerParams& params,
-                                        const std::vector<internals::FieldModel>& fields,
+                                        const syntax::Vector<internals::FieldModel>& fields,
                                         const internals::SpannedName& name);
 
 }  // namespace zelto::ser

@@ -12,11 +12,11 @@ using syntax::TokenStream;
 using syntax::quote;
 
 TokenStream emit_with_wrapper(const SerParams& params, const syntax::ExprPath& path,
-                              const std::vector<const syntax::Type*>& types,
-                              const std::vector<TokenStream>& exprs) {
-    std::vector<syntax::Literal> positions;
+                              const syntax::Vector<const syntax::Type*>& types,
+                              const syntax::Vector<TokenStream>& exprs) {
+    syntax::Vector<syntax::Literal> positions;
     for (std::size_t n = 0; n < exprs.size(); ++n) positions.push_back(syntax::integer_literal(n));
-    std::vector<TokenStream> type_tokens;
+    syntax::Vector<TokenStream> type_tokens;
     for (const syntax::Type* type : types) type_tokens.push_back(syntax::tokens_of(*type));
 
     // The call's punctuation sits at the attribute's literal, like the path,
@@ -35,8 +35,8 @@ TokenStream field_with_wrapper_expr(const SerParams& params, const syntax::Type&
     return emit_with_wrapper(params, path, {&field_type}, {field_expr});
 }
 
-std::vector<TokenStream> variant_field_bindings(const internals::VariantModel& variant) {
-    std::vector<TokenStream> bindings;
+syntax::Vector<TokenStream> variant_field_bindings(const internals::VariantModel& variant) {
+    syntax::Vector<TokenStream> bindings;
     for (std::size_t i = 0; i < variant.fields.size(); ++i) {
         const syntax::Ident* name = variant.fields[i].selector.name();
         bindings.push_back(syntax::tokens_of(name ? *name : field_ident_for_index(i)));
@@ -46,7 +46,7 @@ std::vector<TokenStream> variant_field_bindings(const internals::VariantModel& v
 
 TokenStream variant_with_wrapper_expr(const SerParams& params, const syntax::ExprPath& path,
                                       const internals::VariantModel& variant) {
-    std::vector<const syntax::Type*> types;
+    syntax::Vector<const syntax::Type*> types;
     for (const FieldModel& field : variant.fields) types.push_back(&field.field_type);
     return emit_with_wrapper(params, path, types, variant_field_bindings(variant));
 }

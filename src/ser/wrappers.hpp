@@ -2,7 +2,7 @@
 // `serialize_with` function where a `Serialize` value is expected.
 #pragma once
 
-#include <vector>
+#include "syntax/vector.hpp"
 
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
@@ -14,8 +14,8 @@ namespace zelto::ser {
 // reference to a wrapper around `exprs` (one per type in `types`) whose
 // serialization calls `path`.
 syntax::TokenStream emit_with_wrapper(const SerParams& params, const syntax::ExprPath& path,
-                                      const std::vector<const syntax::Type*>& types,
-                                      const std::vector<syntax::TokenStream>& exprs);
+                                      const syntax::Vector<const syntax::Type*>& types,
+                                      const syntax::Vector<syntax::TokenStream>& exprs);
 
 // The wrapper around one field value.
 syntax::TokenStream field_with_wrapper_expr(const SerParams& params, const syntax::Type& field_type,
@@ -25,7 +25,7 @@ syntax::TokenStream field_with_wrapper_expr(const SerParams& params, const synta
 // The names by which an enum's match arm binds a variant's fields by
 // reference, and by which the variant's wrappers read them: a named field
 // under its own name, a positional one as `__field{i}`.
-std::vector<syntax::TokenStream> variant_field_bindings(const internals::VariantModel& variant);
+syntax::Vector<syntax::TokenStream> variant_field_bindings(const internals::VariantModel& variant);
 
 // The wrapper around every field binding of a variant with its own
 // `serialize_with`.

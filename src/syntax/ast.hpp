@@ -13,11 +13,11 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "syntax/one_of.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
@@ -84,7 +84,7 @@ struct Sym {
 
 // Punctuation whose text varies: operators in expressions (`+`, `<<=`, `!`).
 struct Operator {
-    std::vector<Punct> puncts;
+    Vector<Punct> puncts;
 
     std::string text() const;
     Span span() const { return puncts.empty() ? Span::call_site() : puncts.front().span; }
@@ -107,7 +107,7 @@ struct Punctuated {
         T value;
         Optional<P> punct;
     };
-    std::vector<Pair> pairs;
+    Vector<Pair> pairs;
 
     template <class PairIt, class V>
     struct Iter {
@@ -120,8 +120,8 @@ struct Punctuated {
         }
         friend bool operator==(const Iter& a, const Iter& b) { return a.it == b.it; }
     };
-    using iterator = Iter<typename std::vector<Pair>::iterator, T>;
-    using const_iterator = Iter<typename std::vector<Pair>::const_iterator, const T>;
+    using iterator = Iter<typename Vector<Pair>::iterator, T>;
+    using const_iterator = Iter<typename Vector<Pair>::const_iterator, const T>;
 
     iterator begin() { return {pairs.begin()}; }
     iterator end() { return {pairs.end()}; }
@@ -262,7 +262,7 @@ struct Macro {
 // Bounds and the lifetime parameters they introduce
 
 struct LifetimeParam {
-    std::vector<Attribute> attrs;
+    Vector<Attribute> attrs;
     Lifetime lifetime;
     Optional<Sym<1>> colon;
     Punctuated<Lifetime, Sym<1>> bounds;  // `+`
@@ -318,7 +318,7 @@ struct Abi {
 };
 
 struct BareFnArg {
-    std::vector<Attribute> attrs;
+    Vector<Attribute> attrs;
     Optional<Ident> name;  // a name or `_`
     Optional<Sym<1>> colon;
     Box<Type> ty;
@@ -326,7 +326,7 @@ struct BareFnArg {
 
 // `...` at the end of a bare function's inputs.
 struct BareVariadic {
-    std::vector<Attribute> attrs;
+    Vector<Attribute> attrs;
     Optional<Ident> name;
     Optional<Sym<1>> colon;
     Sym<3> dots;
@@ -609,7 +609,7 @@ struct Attribute {
 // Generics
 
 struct TypeParam {
-    std::vector<Attribute> attrs;
+    Vector<Attribute> attrs;
     Ident ident;
     Optional<Sym<1>> colon;
     Punctuated<TypeParamBound, Sym<1>> bounds;  // `+`
@@ -620,7 +620,7 @@ struct TypeParam {
 };
 
 struct ConstParam {
-    std::vector<Attribute> attrs;
+    Vector<Attribute> attrs;
     Ident const_token;
     Ident ident;
     Sym<1> colon;
@@ -704,7 +704,7 @@ struct Visibility : OneOf<VisInherited, VisPublic, VisRestricted> {
 // Fields, variants, the definition
 
 struct Field {
-    std::vector<Attribute> attrs;
+    Vector<Attribute> attrs;
     Visibility vis;
     Optional<Ident> ident;
     Optional<Sym<1>> colon;
@@ -741,7 +741,7 @@ struct Discriminant {
 };
 
 struct Variant {
-    std::vector<Attribute> attrs;
+    Vector<Attribute> attrs;
     Ident ident;
     Fields fields;
     Optional<Discriminant> discriminant;
@@ -772,7 +772,7 @@ struct Data : OneOf<DataStruct, DataEnum, DataUnion> {
 };
 
 struct DeriveInput {
-    std::vector<Attribute> attrs;
+    Vector<Attribute> attrs;
     Visibility vis;
     Ident ident;
     Generics generics;

@@ -3,6 +3,7 @@
 #include "syntax/stop.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/result.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
@@ -42,5 +43,9 @@ void wrong_result_access(bool wanted_value) {
 }
 
 void empty_optional_access() { unreachable("the value of an empty optional"); }
+
+void vector_index_out_of_range() { unreachable("an index past the end of a vector"); }
+
+void vector_too_long() { unreachable("a vector longer than memory can hold"); }
 
 }  // namespace zelto::syntax

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
@@ -16,7 +16,7 @@ struct ErrorMessage {
 };
 
 struct Error {
-    std::vector<ErrorMessage> messages;  // never empty
+    Vector<ErrorMessage> messages;  // never empty
 
     // Appends every message of `other`, in order, after ours.
     void combine(Error other);

@@ -1,11 +1,11 @@
 #include "syntax/lexer.hpp"
 
 #include <string>
-#include <vector>
 
 #include "syntax/literal_build.hpp"
 #include "syntax/scan.hpp"
 #include "syntax/unicode.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
@@ -81,7 +81,7 @@ private:
     // Where the last span was taken, so that positions are counted once.
     std::size_t cursor_ = 0;
     LineColumn cursor_at_{1, 1};
-    std::vector<Frame> open_;  // the groups being read, innermost last
+    Vector<Frame> open_;  // the groups being read, innermost last
     // The trees read so far, of the top level and of the open groups, in
     // order; a group takes its own when it closes, at their final count,
     // so no stream grows step by step.

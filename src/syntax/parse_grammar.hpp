@@ -42,7 +42,7 @@ Result<Expr> parse_expr(ParseStream& in);
 Result<Expr> parse_group_expr(ParseStream& in);
 
 Result<Attribute> parse_attribute(ParseStream& in);
-Result<std::vector<Attribute>> parse_outer_attributes(ParseStream& in);
+Result<Vector<Attribute>> parse_outer_attributes(ParseStream& in);
 Result<Meta> parse_meta(ParseStream& in);
 Result<Visibility> parse_visibility(ParseStream& in);
 Result<Generics> parse_generics(ParseStream& in);

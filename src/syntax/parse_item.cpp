@@ -38,8 +38,8 @@ Result<Attribute> parse_attribute(ParseStream& in) {
     return attr;
 }
 
-Result<std::vector<Attribute>> parse_outer_attributes(ParseStream& in) {
-    std::vector<Attribute> attrs;
+Result<Vector<Attribute>> parse_outer_attributes(ParseStream& in) {
+    Vector<Attribute> attrs;
     while (in.peek_punct("#")) {
         if (in.peek_punct("!", 1)) return in.error("inner attribute is not permitted here");
         ZELTO_TRY(attr, parse_attribute(in));

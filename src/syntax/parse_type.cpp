@@ -83,7 +83,7 @@ namespace {
     return Type(std::move(ref));
 }
 
-Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, std::vector<Attribute> attrs) {
+Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, Vector<Attribute> attrs) {
     BareFnArg arg;
     arg.attrs = std::move(attrs);
     if (in.peek_ident() && in.peek_punct(":", 1) && !in.peek_punct("::", 1)) {

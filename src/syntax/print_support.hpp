@@ -20,7 +20,7 @@ void sym(TokenStream& out, const Optional<Sym<N>>& s, std::string_view text) {
     if (s) sym(out, *s, text);
 }
 
-inline void attributes(TokenStream& out, const std::vector<Attribute>& attrs) {
+inline void attributes(TokenStream& out, const Vector<Attribute>& attrs) {
     for (const auto& a : attrs) to_tokens(a, out);
 }
 

@@ -38,7 +38,7 @@ bool is_piece_start(const TokenStream& s, std::size_t i) {
     return g && g->delimiter == Delimiter::Parenthesis;
 }
 
-void collect_piece_names(const TokenStream& s, std::vector<std::string_view>& names) {
+void collect_piece_names(const TokenStream& s, Vector<std::string_view>& names) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (is_piece_start(s, i)) {
             if (auto id = s.trees[i + 1].ident()) {
@@ -54,7 +54,7 @@ void collect_piece_names(const TokenStream& s, std::vector<std::string_view>& na
 class Expander {
 public:
     // `named`: every use of a piece in the template, repetitions included.
-    Expander(std::initializer_list<QuoteBinding> args, const std::vector<std::string_view>& named)
+    Expander(std::initializer_list<QuoteBinding> args, const Vector<std::string_view>& named)
         : named_(named) {
         scope_.reserve(args.size());
         for (const auto& a : args) scope_.emplace_back(a.name, a.value);
@@ -97,8 +97,8 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string_view, QuoteArg>> scope_;  // innermost binding last
-    const std::vector<std::string_view>& named_;
+    Vector<std::pair<std::string_view, QuoteArg>> scope_;  // innermost binding last
+    const Vector<std::string_view>& named_;
     int repetitions_ = 0;  // repetitions around the tokens being expanded
 
     std::size_t uses(std::string_view name) const {
@@ -108,8 +108,8 @@ private:
     }
 
     const QuoteArg& find(std::string_view name) const {
-        for (auto it = scope_.rbegin(); it != scope_.rend(); ++it)
-            if (it->first == name) return it->second;
+        for (std::size_t i = scope_.size(); i-- > 0;)
+            if (scope_[i].first == name) return scope_[i].second;
         unreachable("template error: unknown piece `#" + std::string(name) + "`");
     }
 
@@ -126,9 +126,9 @@ private:
         if (star >= tmpl.size() || !tmpl.trees[star].is_punct('*'))
             unreachable("template error: `#(...)` must be followed by `*` or by a separator and `*`");
 
-        std::vector<std::string_view> names;
+        Vector<std::string_view> names;
         collect_piece_names(body, names);
-        std::vector<std::pair<std::string_view, QuoteArg>> lists;
+        Vector<std::pair<std::string_view, QuoteArg>> lists;
         for (auto name : names) {
             const QuoteArg& arg = find(name);
             bool seen = false;
@@ -158,7 +158,7 @@ private:
 TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
     auto tokens = lex_at(tmpl, span);
     if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
-    std::vector<std::string_view> named;
+    Vector<std::string_view> named;
     collect_piece_names(*tokens, named);
     for (const auto& a : args) {
         bool used = false;

@@ -14,10 +14,10 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
-#include <vector>
 
 #include "syntax/optional.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
@@ -30,7 +30,7 @@ void to_tokens(const Literal& literal, TokenStream& out);
 
 // A piece of a template: a reference to a value that has tokens through
 // `to_tokens(const T&, TokenStream&)` (found by argument-dependent lookup),
-// a list of such values (std::vector, for repetitions), or an optional one
+// a list of such values (a Vector, for repetitions), or an optional one
 // (nothing when empty). It refers to the value without copying it, so it
 // may only live as an argument of quote() or quote_spanned(). A stream
 // handed over as an rvalue is moved into the output when the template names
@@ -40,7 +40,7 @@ public:
     template <class T>
     QuoteArg(const T& value) : value_(&value), ops_(&PieceOps<T>::ops) {}
     template <class T>
-    QuoteArg(const std::vector<T>& list) : value_(&list), ops_(&ListOps<T>::ops) {}
+    QuoteArg(const Vector<T>& list) : value_(&list), ops_(&ListOps<T>::ops) {}
     template <class T>
     QuoteArg(const Optional<T>& value) : value_(&value), ops_(&OptionalOps<T>::ops) {}
     QuoteArg(TokenStream&& stream) : value_(&stream), ops_(&kHandedOver) {}
@@ -68,7 +68,7 @@ private:
     };
     template <class T>
     struct ListOps {
-        static const std::vector<T>& list(const void* p) { return *static_cast<const std::vector<T>*>(p); }
+        static const Vector<T>& list(const void* p) { return *static_cast<const Vector<T>*>(p); }
         static std::size_t size(const void* p) { return list(p).size(); }
         static QuoteArg at(const void* p, std::size_t i) { return QuoteArg(list(p)[i]); }
         static constexpr Ops ops{nullptr, &size, &at};

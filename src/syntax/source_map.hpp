@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
@@ -22,7 +22,7 @@ public:
     LineColumn at(Span span) const;
 
 private:
-    std::vector<LineColumn> positions_;
+    Vector<LineColumn> positions_;
 };
 
 }  // namespace zelto::syntax

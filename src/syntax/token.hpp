@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "syntax/one_of.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
@@ -53,10 +53,10 @@ struct Literal {
 
 struct TokenTree;
 
-// A sequence of token trees. std::vector of an incomplete element type is
+// A sequence of token trees. A Vector of an incomplete element type is
 // allowed; TokenTree is complete before any member is instantiated.
 struct TokenStream {
-    std::vector<TokenTree> trees;
+    Vector<TokenTree> trees;
 
     bool empty() const { return trees.empty(); }
     std::size_t size() const;  // defined once TokenTree is complete

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
 #include "syntax/ast.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto::internals;
 using zelto::test::build_model;

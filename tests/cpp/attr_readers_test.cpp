@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/vector.hpp"
 
 using zelto::test::build_model;
 using zelto::test::Derive;

@@ -4,11 +4,11 @@
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "bridge/ffi.hpp"
 #include "bridge/wire.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto::syntax;
 using zelto::bridge::expand;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto::internals;
 using zelto::test::build_model;
@@ -19,9 +19,9 @@ using zelto::test::messages_of;
 namespace {
 
 // Which fields of a struct the pass marked transparent.
-std::vector<bool> marked(const char* source, DeriveKind kind) {
+zelto::syntax::Vector<bool> marked(const char* source, DeriveKind kind) {
     auto built = build_model(source, kind);
-    std::vector<bool> out;
+    zelto::syntax::Vector<bool> out;
     for (const FieldModel& field : built->model->body.as_struct()->fields)
         out.push_back(field.attrs.transparent());
     return out;
@@ -125,11 +125,11 @@ TEST(Validation, TagNames) {
 
 TEST(Validation, Transparent) {
     EXPECT_EQ(marked("#[zelto(transparent)] struct S<T> { p: PhantomData<T>, a: u8 }", DeriveKind::Serialize),
-              (std::vector<bool>{false, true}));
+              (zelto::syntax::Vector<bool>{false, true}));
     EXPECT_EQ(marked("#[zelto(transparent)] struct S(#[zelto(default)] u8, u16);", DeriveKind::Deserialize),
-              (std::vector<bool>{false, true}));
+              (zelto::syntax::Vector<bool>{false, true}));
     EXPECT_EQ(marked("#[zelto(transparent)] struct S(#[zelto(default)] u8, u16);", DeriveKind::Serialize),
-              (std::vector<bool>{false, false}));
+              (zelto::syntax::Vector<bool>{false, false}));
     const char* at_most_one = "#[zelto(transparent)] requires struct to have at most one transparent field";
     expect_messages(Derive::Serialize, {
         {"#[zelto(transparent)] struct S(u8, u16);", {{at_most_one, "1:1-1:40"}}},
@@ -148,15 +148,15 @@ TEST(Validation, Transparent) {
           {"#[zelto(from = \"...\")] and #[zelto(try_from = \"...\")] conflict with each other", "1:1-1:79"}}},
     });
     EXPECT_EQ(messages_of(Derive::Deserialize, "#[zelto(transparent)] struct S(#[zelto(default)] u8);"),
-              (std::vector<Message>{
+              (zelto::syntax::Vector<Message>{
                   {"#[zelto(transparent)] requires at least one field that is neither skipped nor has a default",
                    "1:1-1:53"}}));
     EXPECT_EQ(marked("#[zelto(transparent)] struct S(u8, u16);", DeriveKind::Serialize),
-              (std::vector<bool>{false, false}));
+              (zelto::syntax::Vector<bool>{false, false}));
 }
 
 TEST(Validation, RunsAfterAttributeErrors) {
     EXPECT_EQ(messages_of(Derive::Serialize, "#[zelto(typo)] enum E { #[zelto(other)] A(u8) }"),
-              (std::vector<Message>{{"unknown zelto container attribute `typo`", "1:9-1:9"},
+              (zelto::syntax::Vector<Message>{{"unknown zelto container attribute `typo`", "1:9-1:9"},
                                     {"#[zelto(other)] must be on a unit variant", "1:25-1:45"}}));
 }

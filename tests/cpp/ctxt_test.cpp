@@ -2,11 +2,11 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "internals/ctxt.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
@@ -21,13 +21,13 @@ struct Located {
     friend bool operator==(const Located&, const Located&) = default;
 };
 
-std::vector<Located> located(const Error& e) {
-    std::vector<Located> out;
+zelto::syntax::Vector<Located> located(const Error& e) {
+    zelto::syntax::Vector<Located> out;
     for (const auto& m : e.messages) out.push_back({m.text, m.start.id, m.end.id});
     return out;
 }
 
-TokenStream idents(std::vector<std::uint32_t> spans) {
+TokenStream idents(zelto::syntax::Vector<std::uint32_t> spans) {
     TokenStream s;
     for (auto id : spans) s.push(Ident{"x", Span{id}});
     return s;
@@ -54,7 +54,7 @@ TEST(ErrorCollector, CombinesInRecordingOrderKeepingDuplicatesAndParseErrors) {
 
     auto error = ctxt.finish();
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(located(*error), (std::vector<Located>{{"first", 2, 5},
+    EXPECT_EQ(located(*error), (zelto::syntax::Vector<Located>{{"first", 2, 5},
                                                       {"parse 1", 7, 7},
                                                       {"parse 2", 8, 9},
                                                       {"same", 4, 4},

@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "de/body.hpp"
 #include "de/de.hpp"
@@ -20,6 +19,7 @@
 #include "support/model_build.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::test {
 namespace {
@@ -151,12 +151,12 @@ TEST(DeParams, TypeNamesAndFlags) {
 
 // --- preconditions
 
-std::vector<Message> precondition_messages(std::string_view input) {
+zelto::syntax::Vector<Message> precondition_messages(std::string_view input) {
     Built b = built_de(input);
     internals::ErrorCollector collector;
     de::check_deserialize_preconditions(collector, b.model());
     zelto::syntax::Optional<syntax::Error> error = collector.finish();
-    std::vector<Message> out;
+    zelto::syntax::Vector<Message> out;
     if (!error) return out;
     for (const auto& message : error->messages)
         out.push_back({message.text, location_of(b.built->source.map, message.start, message.end)});
@@ -165,13 +165,13 @@ std::vector<Message> precondition_messages(std::string_view input) {
 
 TEST(DePreconditions, MessagesAndLocations) {
     const Message unsized{"cannot deserialize a dynamically sized struct", "1:1-1:27"};
-    EXPECT_EQ(precondition_messages("struct S { a: u8, b: [u8] }"), (std::vector<Message>{unsized}));
+    EXPECT_EQ(precondition_messages("struct S { a: u8, b: [u8] }"), (zelto::syntax::Vector<Message>{unsized}));
     EXPECT_EQ(precondition_messages("struct S<'a, 'de, 'de2> { a: &'a str }"),
-              (std::vector<Message>{{"cannot deserialize when there is a lifetime parameter called 'de", "1:14-1:15"}}));
+              (zelto::syntax::Vector<Message>{{"cannot deserialize when there is a lifetime parameter called 'de", "1:14-1:15"}}));
     // Refused although nothing borrows.
     EXPECT_EQ(precondition_messages("struct S<'de>(PhantomData<&'de ()>);").size(), 1u);
     // The unsized check reports first.
-    std::vector<Message> both = precondition_messages("struct S<'de>(&'de str, [u8]);");
+    zelto::syntax::Vector<Message> both = precondition_messages("struct S<'de>(&'de str, [u8]);");
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[0].text, unsized.text);
     EXPECT_EQ(both[1].text, "cannot deserialize when there is a lifetime parameter called 'de");
@@ -185,12 +185,12 @@ TEST(DePreconditions, WhatPasses) {
              "enum E { A([u8]) }",
              "struct S<'de> { a: &'static str, b: &'de str }",
          })
-        EXPECT_EQ(precondition_messages(input), std::vector<Message>{}) << input;
+        EXPECT_EQ(precondition_messages(input), zelto::syntax::Vector<Message>{}) << input;
 }
 
 TEST(DePreconditions, ComeAfterAttributeErrors) {
     EXPECT_EQ(messages_of(Derive::Deserialize, "#[zelto(bogus)]\nstruct S<'de> { a: [u8] }"),
-              (std::vector<Message>{{"unknown zelto container attribute `bogus`", "1:9-1:9"},
+              (zelto::syntax::Vector<Message>{{"unknown zelto container attribute `bogus`", "1:9-1:9"},
                                     {"cannot deserialize a dynamically sized struct", "1:1-2:25"},
                                     {"cannot deserialize when there is a lifetime parameter called 'de", "2:10-2:11"}}));
 }

@@ -1,13 +1,13 @@
 #include "de_expansion.hpp"
 
 #include <cctype>
-#include <vector>
 
 #include "de/params.hpp"
 #include "internals/ast.hpp"
 #include "lib.hpp"
 #include "support/model_build.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::test {
 
@@ -45,7 +45,7 @@ std::string token_text(const TokenTree& tree) {
 
 // The tokens as texts, a group as its delimiters around its contents;
 // invisible groups are looked through.
-void token_texts(const TokenStream& stream, std::vector<std::string>& out) {
+void token_texts(const TokenStream& stream, zelto::syntax::Vector<std::string>& out) {
     for (const TokenTree& tree : stream) {
         if (const syntax::Group* g = tree.group()) {
             if (g->delimiter != syntax::Delimiter::None) out.push_back(open_text(g->delimiter));
@@ -57,13 +57,13 @@ void token_texts(const TokenStream& stream, std::vector<std::string>& out) {
     }
 }
 
-std::string joined(const std::vector<std::string>& texts) {
+std::string joined(const zelto::syntax::Vector<std::string>& texts) {
     std::string out;
     for (const std::string& t : texts) out += (out.empty() ? "" : " ") + t;
     return out;
 }
 
-bool contains_run(const std::vector<std::string>& haystack, const std::vector<std::string>& needle) {
+bool contains_run(const zelto::syntax::Vector<std::string>& haystack, const zelto::syntax::Vector<std::string>& needle) {
     if (needle.empty()) return true;
     for (std::size_t i = 0; i + needle.size() <= haystack.size(); ++i) {
         std::size_t k = 0;
@@ -78,8 +78,8 @@ bool contains_run(const std::vector<std::string>& haystack, const std::vector<st
 // included), numbers with their suffix, string and byte-string literals,
 // and single punctuation characters; a lifetime is its apostrophe and its
 // name, as in the output.
-std::vector<std::string> fragment_texts(std::string_view text) {
-    std::vector<std::string> out;
+zelto::syntax::Vector<std::string> fragment_texts(std::string_view text) {
+    zelto::syntax::Vector<std::string> out;
     auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::size_t i = 0;
     while (i < text.size()) {
@@ -107,7 +107,7 @@ std::vector<std::string> fragment_texts(std::string_view text) {
 
 bool output_contains(const DeExpansion& expansion, std::string_view fragment, std::string& output_text,
                      std::string& fragment_text) {
-    std::vector<std::string> haystack, needle;
+    zelto::syntax::Vector<std::string> haystack, needle;
     token_texts(expansion.output, haystack);
     needle = fragment_texts(fragment);
     output_text = joined(haystack);

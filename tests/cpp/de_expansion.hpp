@@ -58,8 +58,8 @@ std::string position_after_token(const DeExpansion& expansion, std::string_view 
 struct FragmentCase {
     std::string what;
     std::string input;
-    std::vector<std::string> present;
-    std::vector<std::string> absent = {};
+    zelto::syntax::Vector<std::string> present;
+    zelto::syntax::Vector<std::string> absent = {};
 };
 
 inline void PrintTo(const FragmentCase& c, std::ostream* os) { *os << c.what; }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "lib.hpp"
 #include "support/expand.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto;
 using zelto::test::lex_source;
@@ -45,17 +45,17 @@ TEST(Entries, EachRecordedErrorIsOneCompileErrorAtItsPlaceInRecordingOrder) {
         compile_error! { "all variants with the #[zelto(untagged)] attribute must be placed at the end of the enum" }
     )"));
     // Each invocation starts at its message's first token and closes at its last.
-    std::vector<std::string> located;
+    zelto::syntax::Vector<std::string> located;
     for (std::size_t i = 0; i + 2 < out.size(); i += 3)
         located.push_back(zelto::test::location_of(source.map, out.trees[i].span(), out.trees[i + 2].span()));
-    EXPECT_EQ(located, (std::vector<std::string>{"1:9-1:9", "4:13-4:13", "3:24-3:24"}));
+    EXPECT_EQ(located, (zelto::syntax::Vector<std::string>{"1:9-1:9", "4:13-4:13", "3:24-3:24"}));
 }
 
 namespace {
 
 // Where an expansion names the runtime's private module other than as
 // `_zelto::__private229::`.
-void find_private_module_misspellings(const syntax::TokenStream& stream, std::vector<std::string>& out) {
+void find_private_module_misspellings(const syntax::TokenStream& stream, zelto::syntax::Vector<std::string>& out) {
     for (std::size_t i = 0; i < stream.size(); ++i) {
         const syntax::TokenTree& tree = stream.trees[i];
         if (auto g = tree.group()) {
@@ -90,8 +90,8 @@ TEST(Entries, ThePrivateModuleIsAlwaysReachedThroughTheAlias) {
         Source source = lex_source(text);
         auto out = expand_serialize(source.tokens);
         ASSERT_TRUE(out.ok()) << out.error().messages.front().text;
-        std::vector<std::string> misspelled;
+        zelto::syntax::Vector<std::string> misspelled;
         find_private_module_misspellings(*out, misspelled);
-        EXPECT_EQ(misspelled, std::vector<std::string>{});
+        EXPECT_EQ(misspelled, zelto::syntax::Vector<std::string>{});
     }
 }

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "lib.hpp"
 #include "support/expand.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::test {
 namespace {
@@ -30,8 +30,8 @@ struct Golden {
     Derive derive;
 };
 
-std::vector<Golden> find_goldens() {
-    std::vector<Golden> out;
+zelto::syntax::Vector<Golden> find_goldens() {
+    zelto::syntax::Vector<Golden> out;
     const fs::path root = fs::path(ZELTO_SOURCE_DIR) / "tests" / "goldens";
     for (auto [dir, derive] : {std::pair{"serialize", Derive::Serialize},
                                std::pair{"deserialize", Derive::Deserialize}}) {

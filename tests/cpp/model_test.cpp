@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "internals/ast.hpp"
 #include "support/expand.hpp"
 #include "support/model_build.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::internals;
@@ -30,9 +30,9 @@ std::ostream& operator<<(std::ostream& os, const ShapeOf& s) {
     return os << '{' << static_cast<int>(s.shape) << ", " << s.fields << '}';
 }
 
-std::vector<ShapeOf> shapes(const ModelBody& body) {
+zelto::syntax::Vector<ShapeOf> shapes(const ModelBody& body) {
     if (auto s = body.as_struct()) return {{s->shape, s->fields.size()}};
-    std::vector<ShapeOf> out;
+    zelto::syntax::Vector<ShapeOf> out;
     for (const auto& v : body.as_enum()->variants) out.push_back({v.shape, v.fields.size()});
     return out;
 }
@@ -43,7 +43,7 @@ TEST(ContainerModel, FieldListsGetTheirShapes) {
     using enum FieldShape;
     const struct {
         const char* input;
-        std::vector<ShapeOf> expected;
+        zelto::syntax::Vector<ShapeOf> expected;
     } cases[] = {
         {"struct S(T);", {{Newtype, 1}}},
         {"struct S();", {{Tuple, 0}}},
@@ -83,10 +83,10 @@ TEST(ContainerModel, SelectorsNameFieldsOrCountThemAtTheCallSite) {
 
 TEST(ContainerModel, EveryFieldGoesVariantByVariant) {
     auto built = build_model("enum E { A(u8, u16), B, C { x: u32 } }");
-    std::vector<std::string> types;
+    zelto::syntax::Vector<std::string> types;
     for (const FieldModel* f : built->model->body.every_field())
         types.push_back(syntax::tokens_of(f->field_type).to_string());
-    EXPECT_EQ(types, (std::vector<std::string>{"u8", "u16", "u32"}));
+    EXPECT_EQ(types, (zelto::syntax::Vector<std::string>{"u8", "u16", "u32"}));
     EXPECT_FALSE(built->model->body.any_field_has_getter());
 }
 
@@ -95,14 +95,14 @@ TEST(ContainerModel, UnionIsRefusedAtTheWholeDefinition) {
     EXPECT_FALSE(built->model.has_value());
     for (Derive kind : {Derive::Serialize, Derive::Deserialize}) {
         EXPECT_EQ(messages_of(kind, "#[repr(C)]\nunion U {\n    a: u8,\n}"),
-                  (std::vector<Message>{{"Zelto does not support derive for unions", "1:1-4:1"}}));
+                  (zelto::syntax::Vector<Message>{{"Zelto does not support derive for unions", "1:1-4:1"}}));
     }
 }
 
 TEST(ContainerModel, UntaggedVariantsMustComeLast) {
     const struct {
         const char* input;
-        std::vector<Message> expected;
+        zelto::syntax::Vector<Message> expected;
     } cases[] = {
         {"enum E {\n  First,\n  #[zelto(untagged)] Second,\n  Third,\n  #[zelto(untagged)] Fourth,\n}",
          {{"all variants with the #[zelto(untagged)] attribute must be placed at the end of the enum",
@@ -128,11 +128,11 @@ TEST(ContainerModel, UntaggedVariantsMustComeLast) {
 TEST(ContainerModel, ModelErrorsFollowTheAttributeErrorsInRecordingOrder) {
     EXPECT_EQ(messages_of(Derive::Serialize,
                           "#[zelto(bogus)]\nunion U { a: u8 }"),
-              (std::vector<Message>{{"unknown zelto container attribute `bogus`", "1:9-1:9"},
+              (zelto::syntax::Vector<Message>{{"unknown zelto container attribute `bogus`", "1:9-1:9"},
                                     {"Zelto does not support derive for unions", "1:1-2:17"}}));
     EXPECT_EQ(messages_of(Derive::Deserialize,
                           "enum E {\n  #[zelto(untagged)] A,\n  #[zelto(bogus)] B,\n  C,\n}"),
-              (std::vector<Message>{
+              (zelto::syntax::Vector<Message>{
                   {"unknown zelto variant attribute `bogus`", "3:11-3:11"},
                   {"all variants with the #[zelto(untagged)] attribute must be placed at the end of "
                    "the enum",
@@ -143,8 +143,8 @@ namespace {
 
 // "ser/de" wire names of every field (struct) or of every variant and then
 // its fields (enum), as "name:ser/de".
-std::vector<std::string> wire_names(const ModelBody& body) {
-    std::vector<std::string> out;
+zelto::syntax::Vector<std::string> wire_names(const ModelBody& body) {
+    zelto::syntax::Vector<std::string> out;
     auto field = [&out](const FieldModel& f) {
         out.push_back("  " + f.attrs.wire_names().ser_name().text + "/" +
                       f.attrs.wire_names().de_name().text);
@@ -166,7 +166,7 @@ std::vector<std::string> wire_names(const ModelBody& body) {
 TEST(ContainerModel, RenameRulesReachTheirOwnLevel) {
     const struct {
         const char* input;
-        std::vector<std::string> expected;
+        zelto::syntax::Vector<std::string> expected;
     } cases[] = {
         {R"(#[zelto(rename_all = "UPPERCASE", rename_all_fields = "kebab-case")]
             enum E {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/name.hpp"
 #include "syntax/literal.hpp"
 #include "support/message_cases.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto::internals;
 using zelto::syntax::Ident;
@@ -48,7 +48,7 @@ TEST(WireNames, AliasesAreOrderedByTextAndKeepTheFirstLocation) {
     WireNames names = slots.build(name("c", 20));
     names.apply_case_rules(CaseRule::Unchanged, CaseRule::Unchanged, convert_field_name);
 
-    EXPECT_EQ(name_texts(names.de_aliases()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(name_texts(names.de_aliases()), (zelto::syntax::Vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(names.de_aliases().find(name("a", 0))->span, Span{11});
     // The alias equal to the deserialize name came first and keeps its location.
     EXPECT_EQ(names.de_aliases().find(name("c", 0))->span, Span{12});
@@ -68,7 +68,7 @@ TEST(WireNames, RulesConvertOnlyTheSidesNotRenamed) {
     EXPECT_EQ(names.ser_name().text, "Explicit");
     EXPECT_EQ(names.de_name().text, "FooBar");
     EXPECT_EQ(names.de_name().span, Span{7});
-    EXPECT_EQ(name_texts(names.de_aliases()), (std::vector<std::string>{"FooBar"}));
+    EXPECT_EQ(name_texts(names.de_aliases()), (zelto::syntax::Vector<std::string>{"FooBar"}));
     EXPECT_FALSE(collector.finish());
 }
 

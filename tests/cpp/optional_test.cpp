@@ -3,11 +3,12 @@
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "syntax/optional.hpp"
+#include "support/throwing_copy.hpp"
 #include "syntax/stop.hpp"
 #include "support/two_states.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
@@ -15,20 +16,6 @@ using namespace zelto::syntax;
 namespace {
 
 std::string describe(const Optional<std::string>& o) { return o ? "value " + *o : "none"; }
-
-// A value whose copy throws once armed: a failed copy assignment must leave
-// the target as it was.
-struct Fragile {
-    static inline bool armed = false;
-    std::string text;
-    explicit Fragile(std::string t) : text(std::move(t)) {}
-    Fragile(const Fragile& other) : text(other.text) {
-        if (armed) throw std::string("copy failed");
-    }
-    Fragile(Fragile&&) noexcept = default;
-    Fragile& operator=(const Fragile&) = default;
-    Fragile& operator=(Fragile&&) noexcept = default;
-};
 
 }  // namespace
 
@@ -54,7 +41,7 @@ TEST(Optional, AssignsResetsAndEmplaces) {
     o = nullopt;
     EXPECT_FALSE(o);
     EXPECT_EQ(o.value_or("fallback"), "fallback");
-    Optional<std::vector<int>> made(in_place, 2, 7);
+    Optional<zelto::syntax::Vector<int>> made(in_place, 2, 7);
     EXPECT_EQ(made->size(), 2u);
 }
 
@@ -79,11 +66,11 @@ TEST(Optional, ValueOfAnEmptyOneStops) {
 }
 
 TEST(Optional, AFailedCopyAssignmentLeavesTheTargetAsItWas) {
-    Optional<Fragile> target = Fragile("kept");
-    const Optional<Fragile> source = Fragile("new");
-    Fragile::armed = true;
+    Optional<ThrowingCopy> target = ThrowingCopy("kept");
+    const Optional<ThrowingCopy> source = ThrowingCopy("new");
+    ThrowingCopy::armed = true;
     EXPECT_THROW(target = source, std::string);
-    Fragile::armed = false;
+    ThrowingCopy::armed = false;
     ASSERT_TRUE(target.has_value());
     EXPECT_EQ(target->text, "kept");
 }

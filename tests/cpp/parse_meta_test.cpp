@@ -27,7 +27,7 @@ std::string path_text(const Path& p) { return describe(tokens_of(p)); }
 
 // Reads every entry: a value after `=`, a nested list in parentheses, or the
 // bare path; records what it saw.
-Status record(MetaEntry& entry, std::vector<std::string>& seen) {
+Status record(MetaEntry& entry, zelto::syntax::Vector<std::string>& seen) {
     std::string name = path_text(entry.path);
     if (entry.peek_eq()) {
         auto v = entry.value();
@@ -47,10 +47,10 @@ Status record(MetaEntry& entry, std::vector<std::string>& seen) {
 
 TEST(MetaReader, VisitsEveryEntryInOrder) {
     Fixture f("#[zelto(a, b = \"x\", c(d, e = 1 + 2), crate = \"k\", type, ::f::g, bound = N::<u8, u16>::X,)]");
-    std::vector<std::string> seen;
+    zelto::syntax::Vector<std::string> seen;
     auto s = parse_nested_meta(f.list(), [&](MetaEntry& e) { return record(e, seen); });
     ASSERT_TRUE(s.ok()) << s.error().messages[0].text;
-    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b = <\"x\">", "c (", "d", "e = <1> + <2>", ")",
+    EXPECT_EQ(seen, (zelto::syntax::Vector<std::string>{"a", "b = <\"x\">", "c (", "d", "e = <1> + <2>", ")",
                                               "crate = <\"k\">", "type", ":J : f :J : g",
                                               "bound = N :J :J < u8 , u16 >J :J : X"}));
 
@@ -81,7 +81,7 @@ TEST(MetaReader, ErrorsEndTheListAndAreLocated) {
     };
     for (const auto& c : cases) {
         Fixture f(c.attr);
-        std::vector<std::string> seen;
+        zelto::syntax::Vector<std::string> seen;
         auto s = parse_nested_meta(f.list(), [&](MetaEntry& e) { return record(e, seen); });
         ASSERT_FALSE(s.ok()) << c.attr;
         EXPECT_EQ(s.error().messages[0].text, c.message) << c.attr;
@@ -91,7 +91,7 @@ TEST(MetaReader, ErrorsEndTheListAndAreLocated) {
 
 TEST(MetaReader, EntryErrorsSpanFromThePathToTheLastTokenRead) {
     Fixture f("#[zelto(skip, ::rename = \"x\", other(a), last)]");
-    std::vector<std::string> order;
+    zelto::syntax::Vector<std::string> order;
     auto s = parse_nested_meta(f.list(), [&](MetaEntry& e) -> Status {
         order.push_back(path_text(e.path));
         if (path_equals_keyword(e.path, "skip")) return ok_status();
@@ -110,12 +110,12 @@ TEST(MetaReader, EntryErrorsSpanFromThePathToTheLastTokenRead) {
     // Nothing after `other` was read: the error covers the path alone, and
     // the list ends there.
     EXPECT_EQ(where(s.error(), f.map), "1:31-1:31");
-    EXPECT_EQ(order, (std::vector<std::string>{"skip", ":J : rename", "other"}));
+    EXPECT_EQ(order, (zelto::syntax::Vector<std::string>{"skip", ":J : rename", "other"}));
 }
 
 TEST(MetaReader, LookaheadAndMissingValue) {
     Fixture f("#[zelto(rename, tag x)]");
-    std::vector<std::string> messages, places;
+    zelto::syntax::Vector<std::string> messages, places;
     auto s = parse_nested_meta(f.list(), [&](MetaEntry& e) -> Status {
         Error lookahead = e.lookahead_error();
         messages.push_back(lookahead.messages[0].text);
@@ -131,9 +131,9 @@ TEST(MetaReader, LookaheadAndMissingValue) {
         return ok_status();
     });
     EXPECT_FALSE(s.ok());
-    EXPECT_EQ(messages, (std::vector<std::string>{"expected `=` or parentheses", "expected `=` or parentheses",
+    EXPECT_EQ(messages, (zelto::syntax::Vector<std::string>{"expected `=` or parentheses", "expected `=` or parentheses",
                                                   "expected `=`"}));
-    EXPECT_EQ(places, (std::vector<std::string>{"1:15-1:15", "1:21-1:21"}));
+    EXPECT_EQ(places, (zelto::syntax::Vector<std::string>{"1:15-1:15", "1:21-1:21"}));
 
     // At the end of the list the lookahead error sits at the closing parenthesis.
     Fixture end("#[zelto(rename)]");

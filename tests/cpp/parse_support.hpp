@@ -6,10 +6,10 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "syntax/lexer.hpp"
 #include "syntax/source_map.hpp"
+#include "syntax/vector.hpp"
 
 namespace parse_test {
 
@@ -28,7 +28,7 @@ inline TokenStream lex_ok(std::string_view text) {
 
 // Every token as "text@span", joint punctuation as "textJ@span", groups as
 // their delimiters with open, close and whole spans.
-inline void flatten(const TokenStream& s, std::vector<std::string>& out) {
+inline void flatten(const TokenStream& s, zelto::syntax::Vector<std::string>& out) {
     for (const auto& t : s) {
         if (auto g = t.group()) {
             static constexpr const char* open[] = {"(", "{", "[", "<<"};
@@ -49,8 +49,8 @@ inline void flatten(const TokenStream& s, std::vector<std::string>& out) {
     }
 }
 
-inline std::vector<std::string> flat(const TokenStream& s) {
-    std::vector<std::string> out;
+inline zelto::syntax::Vector<std::string> flat(const TokenStream& s) {
+    zelto::syntax::Vector<std::string> out;
     flatten(s, out);
     return out;
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "syntax/stop.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "token_describe.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/vector.hpp"
 
 using namespace zelto::syntax;
 
@@ -15,7 +15,7 @@ namespace sample {
 
 // A syntax node of some other part: it has tokens through to_tokens.
 struct Path {
-    std::vector<std::string> segments;
+    zelto::syntax::Vector<std::string> segments;
 };
 
 void to_tokens(const Path& path, TokenStream& out) {
@@ -60,17 +60,17 @@ TEST(Quote, InsertsPiecesOfEveryKind) {
 }
 
 TEST(Quote, RepetitionsAdvanceListsInLockstep) {
-    std::vector<Ident> names{make_ident("a"), make_ident("b"), make_ident("c")};
-    std::vector<TokenStream> types{quote("u8", {}), quote("Vec<T>", {}), quote("&'a str", {})};
+    zelto::syntax::Vector<Ident> names{make_ident("a"), make_ident("b"), make_ident("c")};
+    zelto::syntax::Vector<TokenStream> types{quote("u8", {}), quote("Vec<T>", {}), quote("&'a str", {})};
     Ident receiver = make_ident("self");
     EXPECT_EQ(describe(quote("struct S { #(#name: #ty),* }", {{"name", names}, {"ty", types}})),
               "struct S {a : u8 , b : Vec < T > , c : & 'J a str}");
     EXPECT_EQ(describe(quote("(#(&#recv.#name,)*)", {{"name", names}, {"recv", receiver}})),
               "(& self . a , & self . b , & self . c ,)");
-    std::vector<Literal> none;
+    zelto::syntax::Vector<Literal> none;
     EXPECT_EQ(describe(quote("[#(#x);*]", {{"x", none}})), "[]");
 
-    std::vector<std::vector<Literal>> rows{{integer_literal(1), integer_literal(2)}, {}, {integer_literal(3)}};
+    zelto::syntax::Vector<zelto::syntax::Vector<Literal>> rows{{integer_literal(1), integer_literal(2)}, {}, {integer_literal(3)}};
     EXPECT_EQ(describe(quote("#(#name => [#(#row)|*];)*", {{"name", names}, {"row", rows}})),
               "a =J > [<1> | <2>] ; b =J > [] ; c =J > [<3>] ;");
 }
@@ -80,7 +80,7 @@ TEST(Quote, RepetitionsAdvanceListsInLockstep) {
 TEST(Quote, AHandedOverStreamIsWrittenWhereverItIsNamed) {
     EXPECT_EQ(describe(quote("{ #body }", {{"body", quote("a b", {})}})), "{a b}");
     EXPECT_EQ(describe(quote("#x + #x", {{"x", quote("f()", {})}})), "f () + f ()");
-    std::vector<Ident> names{make_ident("a"), make_ident("b")};
+    zelto::syntax::Vector<Ident> names{make_ident("a"), make_ident("b")};
     EXPECT_EQ(describe(quote("#(#name: #ty;)*", {{"name", names}, {"ty", quote("u8", {})}})),
               "a : u8 ; b : u8 ;");
 }
@@ -102,14 +102,14 @@ TEST(Quote, TemplateTokensAtTheCallSiteOrTheGivenSpanPiecesKeepTheirs) {
 
 TEST(Quote, PunctuationBeforeAPieceStandsAlone) {
     TokenStream path = quote("::std::X", {});
-    TokenStream out = quote("x:#ty, y=#(#v)*", {{"ty", path}, {"v", std::vector<TokenStream>{quote("=1", {})}}});
+    TokenStream out = quote("x:#ty, y=#(#v)*", {{"ty", path}, {"v", zelto::syntax::Vector<TokenStream>{quote("=1", {})}}});
     // Joint would glue `:` to the piece's `::` and `=` to `=`.
     EXPECT_EQ(describe(out), "x : :J : std :J : X , y = = <1>");
 }
 
 TEST(Quote, ProgramErrorsStop) {
-    std::vector<Ident> two{make_ident("a"), make_ident("b")};
-    std::vector<Ident> one{make_ident("c")};
+    zelto::syntax::Vector<Ident> two{make_ident("a"), make_ident("b")};
+    zelto::syntax::Vector<Ident> one{make_ident("c")};
     Ident plain = make_ident("p");
     const std::pair<std::string, std::string> cases[] = {
         {stop_message([] { quote("a #missing", {}); }), "internal error: entered unreachable code: template error: unknown piece `#missing`"},
@@ -135,6 +135,6 @@ TEST(Quote, Makers) {
     EXPECT_EQ(raw.unraw(), "type");
     EXPECT_EQ(raw.span, Span{2});
     EXPECT_EQ(describe(quote("#t #f", {{"t", bool_ident(true)}, {"f", bool_ident(false)}})), "true false");
-    EXPECT_EQ(describe(quote("#(#i)*", {{"i", std::vector<Ident>{make_ident("__field" + std::to_string(0))}}})),
+    EXPECT_EQ(describe(quote("#(#i)*", {{"i", zelto::syntax::Vector<Ident>{make_ident("__field" + std::to_string(0))}}})),
               "__field0");
 }

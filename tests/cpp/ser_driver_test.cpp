@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include <vector>
+#include "syntax/vector.hpp"
 
 #include "ser_support.hpp"
 
@@ -115,20 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SerDriver, IdentifierContainersAreRefusedAtTheDefinition) {
     EXPECT_EQ(messages_of(Derive::Serialize, "#[zelto(field_identifier)]\nenum F { A, B }"),
-              (std::vector<Message>{{"field identifiers cannot be serialized", "1:1-2:15"}}));
+              (zelto::syntax::Vector<Message>{{"field identifiers cannot be serialized", "1:1-2:15"}}));
     EXPECT_EQ(messages_of(Derive::Serialize, "#[zelto(variant_identifier)]\nenum F { A }"),
-              (std::vector<Message>{{"variant identifiers cannot be serialized", "1:1-2:12"}}));
+              (zelto::syntax::Vector<Message>{{"variant identifiers cannot be serialized", "1:1-2:12"}}));
 }
 
 TEST(SerDriver, ValidationErrorsComeBeforeThePrecondition) {
     EXPECT_EQ(messages_of(Derive::Serialize, "#[zelto(field_identifier)]\nenum F { #[zelto(other)] A, B }"),
-              (std::vector<Message>{{"#[zelto(other)] must be on the last variant", "2:10-2:26"},
+              (zelto::syntax::Vector<Message>{{"#[zelto(other)] must be on the last variant", "2:10-2:26"},
                                     {"field identifiers cannot be serialized", "1:1-2:31"}}));
 }
 
 TEST(SerDriver, UnionIsRefusedWithoutCode) {
     EXPECT_EQ(messages_of(Derive::Serialize, "union U { a: u8 }"),
-              (std::vector<Message>{{"Zelto does not support derive for unions", "1:1-1:17"}}));
+              (zelto::syntax::Vector<Message>{{"Zelto does not support derive for unions", "1:1-1:17"}}));
 }
 
 }  // namespace

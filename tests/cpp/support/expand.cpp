@@ -19,7 +19,7 @@ syntax::Result<TokenStream> run(Derive kind, const TokenStream& input) {
 }
 
 // Invisible groups spliced into their surroundings.
-void flatten_into(const TokenStream& stream, std::vector<const TokenTree*>& out) {
+void flatten_into(const TokenStream& stream, zelto::syntax::Vector<const TokenTree*>& out) {
     for (const auto& tree : stream) {
         const syntax::Group* g = tree.group();
         if (g && g->delimiter == syntax::Delimiter::None)
@@ -56,7 +56,7 @@ bool spacing_matters(char first, char second) {
 // in the nesting the difference lies.
 std::string first_difference(const TokenStream& actual, const TokenStream& expected,
                              const std::string& path) {
-    std::vector<const TokenTree*> a, e;
+    zelto::syntax::Vector<const TokenTree*> a, e;
     flatten_into(actual, a);
     flatten_into(expected, e);
     for (std::size_t i = 0; i < a.size() || i < e.size(); ++i) {
@@ -179,7 +179,7 @@ testing::AssertionResult expands_to(Derive kind, std::string_view input, std::st
     }
 }
 
-std::vector<Message> messages_of(Derive kind, std::string_view text) {
+zelto::syntax::Vector<Message> messages_of(Derive kind, std::string_view text) {
     Source source;
     auto tokens = syntax::lex(text, source.map);
     zelto::syntax::Optional<syntax::Error> error;
@@ -198,7 +198,7 @@ std::vector<Message> messages_of(Derive kind, std::string_view text) {
             return {};
         }
     }
-    std::vector<Message> out;
+    zelto::syntax::Vector<Message> out;
     for (const auto& m : error->messages)
         out.push_back({m.text, location_of(source.map, m.start, m.end)});
     return out;

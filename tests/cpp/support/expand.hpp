@@ -9,11 +9,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "syntax/source_map.hpp"
 #include "syntax/stop.hpp"
 #include "syntax/token.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::test {
 
@@ -65,7 +65,7 @@ struct Message {
 
 // The messages of a failing derive, in order; fails the current test when
 // the derive succeeds or stops. Input that does not lex gives the lexer's.
-std::vector<Message> messages_of(Derive kind, std::string_view source);
+zelto::syntax::Vector<Message> messages_of(Derive kind, std::string_view source);
 
 // The message of the stop that `run` ends with, or "no stop".
 template <class Run>

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "syntax/lexer.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::test {
 
@@ -28,10 +28,10 @@ bool before(LineColumn a, LineColumn b) { return a.line < b.line || (a.line == b
 // groups at the marks that lie between its trees.
 class Regrouper {
 public:
-    Regrouper(const syntax::SourceMap& map, std::vector<Mark> marks) : map_(map), marks_(std::move(marks)) {}
+    Regrouper(const syntax::SourceMap& map, zelto::syntax::Vector<Mark> marks) : map_(map), marks_(std::move(marks)) {}
 
     TokenStream level(const TokenStream& in, zelto::syntax::Optional<LineColumn> end) {
-        std::vector<TokenStream> open(1);
+        zelto::syntax::Vector<TokenStream> open(1);
         for (const auto& tree : in) {
             const syntax::Group* g = tree.group();
             apply_marks(open, map_.at(g ? g->open : tree.span()));
@@ -51,7 +51,7 @@ public:
     bool used_up() const { return next_ == marks_.size(); }
 
 private:
-    void apply_marks(std::vector<TokenStream>& open, zelto::syntax::Optional<LineColumn> limit) {
+    void apply_marks(zelto::syntax::Vector<TokenStream>& open, zelto::syntax::Optional<LineColumn> limit) {
         while (next_ < marks_.size() && (!limit || before(marks_[next_].at, *limit))) {
             if (marks_[next_++].open) {
                 open.emplace_back();
@@ -72,7 +72,7 @@ private:
     }
 
     const syntax::SourceMap& map_;
-    std::vector<Mark> marks_;
+    zelto::syntax::Vector<Mark> marks_;
     std::size_t next_ = 0;
 };
 
@@ -80,7 +80,7 @@ private:
 
 TokenStream lex_marked(std::string_view text, syntax::SourceMap& map) {
     std::string plain;
-    std::vector<Mark> marks;
+    zelto::syntax::Vector<Mark> marks;
     LineColumn at{1, 1};
     for (std::size_t i = 0; i < text.size();) {
         std::string_view rest = text.substr(i);

@@ -2,12 +2,12 @@
 
 namespace zelto::test {
 
-void expect_messages(Derive kind, const std::vector<MessageCase>& cases) {
+void expect_messages(Derive kind, const zelto::syntax::Vector<MessageCase>& cases) {
     for (const MessageCase& c : cases) EXPECT_EQ(messages_of(kind, c.source), c.expected) << c.source;
 }
 
-std::vector<std::string> name_texts(const std::set<internals::SpannedName>& names) {
-    std::vector<std::string> out;
+zelto::syntax::Vector<std::string> name_texts(const std::set<internals::SpannedName>& names) {
+    zelto::syntax::Vector<std::string> out;
     for (const internals::SpannedName& name : names) out.push_back(name.text);
     return out;
 }

@@ -4,20 +4,20 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "internals/name.hpp"
 #include "support/expand.hpp"
 #include "syntax/ast.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::test {
 
 struct MessageCase {
     const char* source;
-    std::vector<Message> expected;
+    zelto::syntax::Vector<Message> expected;
 };
 
-void expect_messages(Derive kind, const std::vector<MessageCase>& cases);
+void expect_messages(Derive kind, const zelto::syntax::Vector<MessageCase>& cases);
 
 // A node's tokens as text without spaces; "<none>" for null.
 template <class Node>
@@ -28,6 +28,6 @@ std::string compact_text(const Node* node) {
     return text;
 }
 
-std::vector<std::string> name_texts(const std::set<internals::SpannedName>& names);
+zelto::syntax::Vector<std::string> name_texts(const std::set<internals::SpannedName>& names);
 
 }  // namespace zelto::test

@@ -50,7 +50,7 @@ const internals::VariantModel& BuiltModel::variant(std::size_t index) const {
 
 const internals::FieldModel& BuiltModel::field(std::size_t index,
                                                zelto::syntax::Optional<std::size_t> variant_index) const {
-    const std::vector<internals::FieldModel>* fields = nullptr;
+    const zelto::syntax::Vector<internals::FieldModel>* fields = nullptr;
     if (variant_index)
         fields = &variant(*variant_index).fields;
     else if (const auto* s = model ? model->body.as_struct() : nullptr)
@@ -59,8 +59,8 @@ const internals::FieldModel& BuiltModel::field(std::size_t index,
     return (*fields)[index];
 }
 
-std::vector<std::string> BuiltModel::messages() const {
-    std::vector<std::string> out;
+zelto::syntax::Vector<std::string> BuiltModel::messages() const {
+    zelto::syntax::Vector<std::string> out;
     if (error)
         for (const auto& m : error->messages) out.push_back(m.text);
     return out;

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "internals/ast.hpp"
 #include "internals/ctxt.hpp"
 #include "support/expand.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/vector.hpp"
 
 namespace zelto::test {
 
@@ -33,7 +33,7 @@ struct BuiltModel {
     const internals::FieldModel& field(std::size_t index,
                                        zelto::syntax::Optional<std::size_t> variant = {}) const;
     // The error's message texts, in order; none without error.
-    std::vector<std::string> messages() const;
+    zelto::syntax::Vector<std::string> messages() const;
 };
 
 std::unique_ptr<BuiltModel> build_model(

@@ -1,0 +1,271 @@
+// A growable array: token streams, the lists of the syntax tree and of the
+// records built from it.
+//
+// Written out rather than taken from std::vector, for the same reason as
+// OneOf and Optional: the standard one's layers (base class, allocator
+// traits, uninitialized-memory algorithms) were instantiated again for each
+// of some hundred element types in every file that fills one, and were the
+// largest share of the templates compiling the core instantiated. This one
+// is a pointer, a size and a capacity; elements move when it grows, and
+// moves never throw.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace zelto::syntax {
+
+// Stop the expansion: at() past the end; a size beyond what memory holds.
+[[noreturn]] void vector_index_out_of_range();
+[[noreturn]] void vector_too_long();
+
+template <class T>
+class Vector {
+    // Iterator-pair arguments, told apart from a count and a value.
+    template <class It>
+    static constexpr bool is_iterator = !std::is_integral_v<It>;
+
+public:
+    using value_type = T;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = T&;
+    using const_reference = const T&;
+    using pointer = T*;
+    using const_pointer = const T*;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    Vector() noexcept = default;
+    // The constructors that fill the vector delegate to the empty one first,
+    // so that an exception while filling destroys what was made.
+    Vector(std::initializer_list<T> values) : Vector() { append_copies(values.begin(), values.end()); }
+    explicit Vector(std::size_t count) : Vector() {
+        reserve(count);
+        while (size_ < count) emplace_back();
+    }
+    Vector(std::size_t count, const T& value) : Vector() {
+        reserve(count);
+        while (size_ < count) push_back(value);
+    }
+    template <class It>
+        requires is_iterator<It>
+    Vector(It first, It last) : Vector() {
+        append_copies(first, last);
+    }
+    Vector(const Vector& other) : Vector() { append_copies(other.begin(), other.end()); }
+    Vector(Vector&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+        other.data_ = nullptr;
+        other.size_ = other.capacity_ = 0;
+    }
+    // Copies first, so that a failed copy leaves this one as it was.
+    Vector& operator=(const Vector& other) {
+        if (this != &other) {
+            Vector copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    Vector& operator=(Vector&& other) noexcept {
+        if (this != &other) {
+            Vector taken(std::move(other));
+            swap(taken);
+        }
+        return *this;
+    }
+    Vector& operator=(std::initializer_list<T> values) {
+        Vector copy(values);
+        swap(copy);
+        return *this;
+    }
+    ~Vector() { release(); }
+
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    std::size_t capacity() const noexcept { return capacity_; }
+    T* data() noexcept { return data_; }
+    const T* data() const noexcept { return data_; }
+    T* begin() noexcept { return data_; }
+    T* end() noexcept { return data_ + size_; }
+    const T* begin() const noexcept { return data_; }
+    const T* end() const noexcept { return data_ + size_; }
+    const T* cbegin() const noexcept { return data_; }
+    const T* cend() const noexcept { return data_ + size_; }
+
+    // Unchecked, like the standard containers' operator[], front and back.
+    T& operator[](std::size_t i) { return data_[i]; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    T& front() { return data_[0]; }
+    const T& front() const { return data_[0]; }
+    T& back() { return data_[size_ - 1]; }
+    const T& back() const { return data_[size_ - 1]; }
+    // Checked: past the end stops.
+    T& at(std::size_t i) {
+        if (i >= size_) vector_index_out_of_range();
+        return data_[i];
+    }
+    const T& at(std::size_t i) const {
+        if (i >= size_) vector_index_out_of_range();
+        return data_[i];
+    }
+
+    void reserve(std::size_t wanted) {
+        if (wanted > capacity_) move_to_buffer(wanted);
+    }
+    void push_back(const T& value) { emplace_back(value); }
+    void push_back(T&& value) { emplace_back(std::move(value)); }
+    // The arguments may name elements of this vector: when it must grow,
+    // the new element is made before the elements move.
+    template <class... Args>
+    T& emplace_back(Args&&... args) {
+        if (size_ == capacity_) {
+            T made(std::forward<Args>(args)...);
+            move_to_buffer(grown_capacity(size_ + 1));
+            ::new (static_cast<void*>(data_ + size_)) T(std::move(made));
+        } else {
+            ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+        }
+        return data_[size_++];
+    }
+    void pop_back() { data_[--size_].~T(); }
+    void clear() noexcept {
+        while (size_ > 0) data_[--size_].~T();
+    }
+    void resize(std::size_t count) {
+        while (size_ > count) pop_back();
+        reserve(count);
+        while (size_ < count) emplace_back();
+    }
+
+    // Inserting at `at` rebuilds the array around the new elements: inserts
+    // are rare here, and this keeps them linear and the values (which may
+    // name elements of this vector) valid.
+    T* insert(const T* at, const T& value) { return insert(at, &value, &value + 1); }
+    T* insert(const T* at, T&& value) {
+        Vector one;
+        one.emplace_back(std::move(value));
+        return splice(static_cast<std::size_t>(at - data_), one);
+    }
+    template <class It>
+        requires is_iterator<It>
+    T* insert(const T* at, It first, It last) {
+        std::size_t position = static_cast<std::size_t>(at - data_);
+        // Appending elements of another array, the common case (a stream
+        // extended by another), copies them straight in.
+        if constexpr (std::is_pointer_v<It>) {
+            if (position == size_ && !holds(first, last)) {
+                std::size_t count = static_cast<std::size_t>(last - first);
+                if (size_ + count > capacity_) move_to_buffer(grown_capacity(size_ + count));
+                for (; first != last; ++first) emplace_back(*first);
+                return data_ + position;
+            }
+        }
+        Vector added(first, last);
+        return splice(position, added);
+    }
+    T* insert(const T* at, std::initializer_list<T> values) { return insert(at, values.begin(), values.end()); }
+
+    T* erase(const T* at) { return erase(at, at + 1); }
+    T* erase(const T* first, const T* last) {
+        std::size_t from = static_cast<std::size_t>(first - data_);
+        std::size_t count = static_cast<std::size_t>(last - first);
+        for (std::size_t i = from; i + count < size_; ++i) data_[i] = std::move(data_[i + count]);
+        for (std::size_t k = 0; k < count; ++k) pop_back();
+        return data_ + from;
+    }
+
+    template <class It>
+        requires is_iterator<It>
+    void assign(It first, It last) {
+        Vector copy(first, last);
+        swap(copy);
+    }
+    void assign(std::size_t count, const T& value) {
+        Vector copy(count, value);
+        swap(copy);
+    }
+    void assign(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
+
+    void swap(Vector& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+    }
+
+    friend bool operator==(const Vector& a, const Vector& b) {
+        if (a.size_ != b.size_) return false;
+        for (std::size_t i = 0; i < a.size_; ++i)
+            if (!(a.data_[i] == b.data_[i])) return false;
+        return true;
+    }
+
+private:
+    template <class It>
+    void append_copies(It first, It last) {
+        if constexpr (std::is_pointer_v<It>) reserve(size_ + static_cast<std::size_t>(last - first));
+        for (; first != last; ++first) emplace_back(*first);
+    }
+
+    // Whether [first, last) lies within this vector's buffer. Compared as
+    // addresses: the pointers may belong to different arrays.
+    bool holds(const T* first, const T* last) const {
+        auto address = [](const T* p) { return reinterpret_cast<std::uintptr_t>(p); };
+        return first != last && address(first) < address(data_ + capacity_) && address(last) > address(data_);
+    }
+
+    std::size_t grown_capacity(std::size_t needed) const {
+        if (needed > max_size()) vector_too_long();
+        std::size_t doubled = capacity_ < max_size() / 2 ? capacity_ * 2 : max_size();
+        return needed > doubled ? needed : (doubled < 4 ? 4 : doubled);
+    }
+    static constexpr std::size_t max_size() { return static_cast<std::size_t>(-1) / 2 / sizeof(T); }
+
+    // Moves the elements into a fresh buffer of `capacity` elements.
+    void move_to_buffer(std::size_t capacity) {
+        static_assert(std::is_nothrow_move_constructible_v<T>);
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        if (capacity > max_size()) vector_too_long();
+        T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        for (std::size_t i = 0; i < size_; ++i) {
+            ::new (static_cast<void*>(fresh + i)) T(std::move(data_[i]));
+            data_[i].~T();
+        }
+        ::operator delete(data_);
+        data_ = fresh;
+        capacity_ = capacity;
+    }
+
+    // This vector with the elements of `added` moved in at position `at`.
+    T* splice(std::size_t at, Vector& added) {
+        if (at == size_) {
+            if (size_ + added.size_ > capacity_) move_to_buffer(grown_capacity(size_ + added.size_));
+            for (T& value : added) emplace_back(std::move(value));
+            return data_ + at;
+        }
+        std::size_t needed = size_ + added.size_;
+        Vector out;
+        out.reserve(needed <= capacity_ ? capacity_ : grown_capacity(needed));
+        for (std::size_t i = 0; i < at; ++i) out.emplace_back(std::move(data_[i]));
+        for (T& value : added) out.emplace_back(std::move(value));
+        for (std::size_t i = at; i < size_; ++i) out.emplace_back(std::move(data_[i]));
+        swap(out);
+        return data_ + at;
+    }
+
+    void release() noexcept {
+        clear();
+        ::operator delete(data_);
+        data_ = nullptr;
+        capacity_ = 0;
+    }
+
+    T* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace zelto::syntax

@@ -1,0 +1,18 @@
+// A value whose copy throws once armed: for the checks that a failed copy
+// leaves its target as it was and leaks nothing.
+#pragma once
+
+#include <string>
+#include <utility>
+
+struct ThrowingCopy {
+    static inline bool armed = false;
+    std::string text;
+    explicit ThrowingCopy(std::string t) : text(std::move(t)) {}
+    ThrowingCopy(const ThrowingCopy& other) : text(other.text) {
+        if (armed) throw std::string("copy failed");
+    }
+    ThrowingCopy(ThrowingCopy&&) noexcept = default;
+    ThrowingCopy& operator=(const ThrowingCopy&) = default;
+    ThrowingCopy& operator=(ThrowingCopy&&) noexcept = default;
+};
