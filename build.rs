@@ -308,7 +308,7 @@ fn estimated_cost(source: &Path) -> u64 {
     let text = fs::read_to_string(source).unwrap_or_default();
     let moves = occurrences(&text, "std::move(") as u64;
     let defined_nodes = occurrences(&text, "ZELTO_DEFINE_SYNTAX_NODE_MEMBERS(") as u64;
-    23 + code_length(&text) as u64 * 11 / 1000 + 4 * moves + 23 * defined_nodes
+    10 + code_length(&text) as u64 * 10 / 1000 + 3 * moves + 17 * defined_nodes
 }
 
 // How often `needle` occurs in `text`. By bytes: the standard string
