@@ -3,6 +3,7 @@
 //! compiler: `$CXX`, else `c++`; `$CXXFLAGS` is appended to our flags.
 
 use std::env;
+use std::ffi::OsStr;
 use std::fs;
 use std::path::{Path, PathBuf};
 use std::process::{Child, Command, Stdio};
@@ -62,7 +63,12 @@ fn main() {
     for path in files.iter().chain(&dirs) {
         println!("cargo:rerun-if-changed={}", path.display());
     }
-    let sources: Vec<&PathBuf> = files.iter().filter(|f| f.extension().map_or(false, |e| e == "cpp")).collect();
+    let mut sources: Vec<&PathBuf> = Vec::new();
+    for file in &files {
+        if file.extension() == Some(OsStr::new("cpp")) {
+            sources.push(file);
+        }
+    }
 
     let cxx = env::var("CXX").ok().filter(|s| !s.is_empty()).unwrap_or_else(|| "c++".to_owned());
     let gcc = is_gcc(&cxx);
@@ -82,7 +88,7 @@ fn main() {
     };
     let flags = Flags { cold: flags_at(OPT_LEVEL), hot: flags_at(HOT_OPT_LEVEL) };
 
-    let workers = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<usize>().ok()).unwrap_or(1).max(1);
+    let workers = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<u64>().ok()).unwrap_or(1).max(1) as usize;
     let obj_dir = out_dir.join("obj");
     fs::create_dir_all(&obj_dir).unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
     let costs = fs::read_to_string(manifest_dir.join(COSTS_FILE)).unwrap_or_default();
@@ -197,24 +203,38 @@ fn compile_core(
     workers: usize,
     weigh: &dyn Fn(&Path) -> u64,
 ) -> Result<Vec<PathBuf>, Vec<String>> {
-    let named = |names: &[&str], source: &PathBuf| names.iter().any(|name| source.strip_prefix(src).map_or(false, |r| r == Path::new(name)));
-    let (separate, rest): (Vec<&PathBuf>, Vec<&PathBuf>) = sources.iter().partition(|source| named(SEPARATE_SOURCES, source));
-    let (hot, chunked): (Vec<&PathBuf>, Vec<&PathBuf>) = rest.into_iter().partition(|source| named(HOT_SOURCES, source));
-    let flags_of = |source: &PathBuf| if named(HOT_SOURCES, source) { &flags.hot } else { &flags.cold };
-    let weights: Vec<u64> = chunked.iter().map(|source| weigh(source)).collect();
-    let hot_weights: Vec<u64> = hot.iter().map(|source| weigh(source) * HOT_COST_PERCENT / 100).collect();
-    let total: u64 = weights.iter().sum();
+    let flags_of = |source: &PathBuf| if is_named(HOT_SOURCES, src, source) { &flags.hot } else { &flags.cold };
+    let (mut separate, mut hot, mut chunked) = (Vec::new(), Vec::new(), Vec::new());
+    let (mut hot_weights, mut weights) = (Vec::new(), Vec::new());
+    let (mut hot_total, mut total) = (0, 0);
+    for &source in sources {
+        if is_named(SEPARATE_SOURCES, src, source) {
+            separate.push(source);
+        } else if is_named(HOT_SOURCES, src, source) {
+            let weight = weigh(source) * HOT_COST_PERCENT / 100;
+            hot.push(source);
+            hot_weights.push(weight);
+            hot_total += weight;
+        } else {
+            let weight = weigh(source);
+            chunked.push(source);
+            weights.push(weight);
+            total += weight;
+        }
+    }
     let room = workers.saturating_sub(separate.len()).max(1);
     let mut count = (total / MIN_CHUNK_WORK).clamp(1, room as u64) as usize;
     // The hot sources, at their higher level, get chunks of no more work
     // than the others; they start first, so that with fewer workers than
     // chunks the longest do not wait for a free one.
     let share = (total / count as u64).max(1);
-    let hot_count = ((hot_weights.iter().sum::<u64>() + share - 1) / share).clamp(1, hot.len().max(1) as u64) as usize;
+    let hot_count = ((hot_total + share - 1) / share).clamp(1, hot.len().max(1) as u64) as usize;
     count = count.min(room.saturating_sub(hot_count)).max(1);
     let mut chunks = balance_into_chunks(&hot, &hot_weights, hot_count);
     chunks.extend(balance_into_chunks(&chunked, &weights, count));
-    chunks.extend(separate.into_iter().map(|source| vec![source]));
+    for source in separate {
+        chunks.push(vec![source]);
+    }
     let mut jobs = Vec::new();
     for (i, chunk) in chunks.iter().enumerate() {
         let unit = obj_dir.join(format!("chunk{}.cpp", i));
@@ -236,31 +256,43 @@ fn compile_core(
         match result {
             None => objects.push(job.object.clone()),
             Some(failure) if chunk.len() > 1 => {
-                let first_error = failure.lines().find(|l| occurrences(l, "error") > 0).unwrap_or("").trim().to_owned();
+                let mut first_error = "";
+                for line in failure.lines() {
+                    if occurrences(line, "error") > 0 {
+                        first_error = line.trim();
+                        break;
+                    }
+                }
                 clashes.push(format!("{} ({})", job.source.display(), first_error));
-                retry.extend(chunk.iter().map(|source| (weigh(source), (*source).clone())));
+                for &source in chunk {
+                    retry.push((weigh(source), source.clone()));
+                }
             }
             Some(failure) => failures.push(failure),
         }
     }
     // Longest first, so that the last source to start is a short one.
     insertion_sort(&mut retry, |a, b| a.0 < b.0);
-    let jobs: Vec<Job> = retry
-        .iter()
-        .map(|(_, source)| {
-            let relative = source.strip_prefix(src).expect("source under src");
-            let name = with_separator(relative, "__");
-            Job { source: source.clone(), object: obj_dir.join(format!("{}.o", name)), flags: flags_of(source) }
-        })
-        .collect();
-    failures.extend(compile_all(cxx, &jobs, workers).into_iter().flatten());
+    let mut jobs = Vec::new();
+    for (_, source) in &retry {
+        let relative = source.strip_prefix(src).expect("source under src");
+        let name = with_separator(relative, "__");
+        jobs.push(Job { source: source.clone(), object: obj_dir.join(format!("{}.o", name)), flags: flags_of(source) });
+    }
+    for failure in compile_all(cxx, &jobs, workers) {
+        if let Some(failure) = failure {
+            failures.push(failure);
+        }
+    }
     if !failures.is_empty() {
         return Err(failures);
     }
     for clash in clashes {
         println!("cargo:warning={} failed as one file, its sources compiled one by one", clash);
     }
-    objects.extend(jobs.into_iter().map(|job| job.object));
+    for job in jobs {
+        objects.push(job.object);
+    }
     Ok(objects)
 }
 
@@ -268,35 +300,55 @@ fn compile_core(
 // heaviest first, each to the lightest chunk so far. A chunk includes its
 // sources in path order.
 fn balance_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize) -> Vec<Vec<&'a PathBuf>> {
-    let mut order: Vec<usize> = (0..sources.len()).collect();
-    insertion_sort(&mut order, |&a, &b| weights[a] < weights[b]);
-    let mut chunks: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); count.clamp(1, sources.len().max(1))];
-    for i in order {
-        let lightest = (0..chunks.len()).fold(0, |best, c| if chunks[c].0 < chunks[best].0 { c } else { best });
-        chunks[lightest].0 += weights[i];
-        chunks[lightest].1.push(sources[i]);
+    let mut order: Vec<(u64, &PathBuf)> = Vec::new();
+    for i in 0..sources.len() {
+        order.push((weights[i], sources[i]));
     }
-    chunks
-        .into_iter()
-        .filter(|(_, chunk)| !chunk.is_empty())
-        .map(|(_, mut chunk)| {
-            insertion_sort(&mut chunk, |a, b| a > b);
-            chunk
-        })
-        .collect()
+    insertion_sort(&mut order, |a, b| a.0 < b.0);
+    let mut loads = vec![0; count.clamp(1, sources.len().max(1))];
+    let mut chunks: Vec<Vec<(u64, &PathBuf)>> = vec![Vec::new(); loads.len()];
+    for item in order {
+        let mut lightest = 0;
+        for c in 1..loads.len() {
+            if loads[c] < loads[lightest] {
+                lightest = c;
+            }
+        }
+        loads[lightest] += item.0;
+        chunks[lightest].push(item);
+    }
+    let mut dealt = Vec::new();
+    for mut chunk in chunks {
+        if !chunk.is_empty() {
+            insertion_sort(&mut chunk, |a, b| a.1 > b.1);
+            let mut paths = Vec::new();
+            for (_, path) in chunk {
+                paths.push(path);
+            }
+            dealt.push(paths);
+        }
+    }
+    dealt
 }
 
 // A source's cost from the measured table, else estimated.
 fn source_cost(costs: &str, src: &Path, source: &Path) -> u64 {
-    let relative = source.strip_prefix(src).map_or(String::new(), |r| with_separator(r, "/"));
-    costs
-        .lines()
-        .filter(|line| !line.starts_with('#'))
-        .find_map(|line| {
-            let (cost, path) = line.split_once(' ')?;
-            if path.trim() == relative { cost.parse().ok() } else { None }
-        })
-        .unwrap_or_else(|| estimated_cost(source))
+    let relative = match source.strip_prefix(src) {
+        Ok(relative) => with_separator(relative, "/"),
+        Err(_) => String::new(),
+    };
+    for line in costs.lines() {
+        let line = line.trim_end();
+        if line.len() > relative.len() && line.ends_with(relative.as_str()) {
+            let cost = &line[..line.len() - relative.len()];
+            if cost.ends_with(' ') {
+                if let Ok(cost) = cost.trim_end().parse() {
+                    return cost;
+                }
+            }
+        }
+    }
+    estimated_cost(source)
 }
 
 // The cost of a source that the table does not list yet, in its units: it
@@ -314,8 +366,24 @@ fn estimated_cost(source: &Path) -> u64 {
 // How often `needle` occurs in `text`. By bytes: the standard string
 // searches are much more code for the build script to compile first.
 fn occurrences(text: &str, needle: &str) -> usize {
-    let needle = needle.as_bytes();
-    text.as_bytes().windows(needle.len()).filter(|w| *w == needle).count()
+    let (text, needle) = (text.as_bytes(), needle.as_bytes());
+    let mut count = 0;
+    for at in 0..(text.len() + 1).saturating_sub(needle.len()) {
+        if &text[at..at + needle.len()] == needle {
+            count += 1;
+        }
+    }
+    count
+}
+
+// Whether `source` is one of `names`, paths relative to `src`.
+fn is_named(names: &[&str], src: &Path, source: &Path) -> bool {
+    for name in names {
+        if source.strip_prefix(src).map_or(false, |relative| relative == Path::new(name)) {
+            return true;
+        }
+    }
+    false
 }
 
 // A relative path with its components joined by `separator`.
@@ -334,8 +402,16 @@ fn with_separator(path: &Path, separator: &str) -> String {
 // comments.
 fn code_length(text: &str) -> usize {
     let bytes = text.as_bytes();
+    // The end of the first `needle` from `from` on, or of the text.
     let find = |from: usize, needle: &[u8]| {
-        bytes[from..].windows(needle.len()).position(|w| w == needle).map_or(bytes.len(), |at| from + at + needle.len())
+        let mut at = from;
+        while at + needle.len() <= bytes.len() {
+            if &bytes[at..at + needle.len()] == needle {
+                return at + needle.len();
+            }
+            at += 1;
+        }
+        bytes.len()
     };
     let (mut i, mut code) = (0, 0);
     while i < bytes.len() {
@@ -386,7 +462,14 @@ fn compile_all(cxx: &str, jobs: &[Job], workers: usize) -> Vec<Option<String>> {
     let mut running: Vec<(usize, Child)> = Vec::new();
     for (i, job) in jobs.iter().enumerate() {
         while running.len() >= workers.max(1) {
-            match running.iter_mut().position(|(_, child)| !matches!(child.try_wait(), Ok(None))) {
+            let mut ended = None;
+            for (k, (_, child)) in running.iter_mut().enumerate() {
+                if !matches!(child.try_wait(), Ok(None)) {
+                    ended = Some(k);
+                    break;
+                }
+            }
+            match ended {
                 Some(done) => {
                     let (j, child) = running.swap_remove(done);
                     results[j] = finish(cxx, &jobs[j], child);
