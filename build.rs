@@ -73,7 +73,9 @@ fn main() {
     let cxx = env::var("CXX").ok().filter(|s| !s.is_empty()).unwrap_or_else(|| "c++".to_owned());
     let gcc = is_gcc(&cxx);
     let flags_at = |level: &str| {
-        let mut flags = vec!["-std=c++20".to_owned(), "-fPIC".to_owned(), level.to_owned()];
+        // -pipe: the assembler reads the compiler's output as it comes
+        // instead of from a file written first.
+        let mut flags = vec!["-std=c++20".to_owned(), "-fPIC".to_owned(), "-pipe".to_owned(), level.to_owned()];
         if gcc {
             // GCC collects garbage from a heap of 128 MiB up; a chunk of
             // sources peaks at a few hundred, and collecting on the way
