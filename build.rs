@@ -90,7 +90,7 @@ fn main() {
     };
     let flags = Flags { cold: flags_at(OPT_LEVEL), hot: flags_at(HOT_OPT_LEVEL) };
 
-    let workers = env::var("NUM_JOBS").ok().and_then(|n| n.parse::<u64>().ok()).unwrap_or(1).max(1) as usize;
+    let workers = env::var("NUM_JOBS").ok().and_then(|n| number(&n)).unwrap_or(1).max(1) as usize;
     let obj_dir = out_dir.join("obj");
     fs::create_dir_all(&obj_dir).unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
     let costs = fs::read_to_string(manifest_dir.join(COSTS_FILE)).unwrap_or_default();
@@ -259,24 +259,24 @@ fn compile_core(
             None => objects.push(job.object.clone()),
             Some(failure) if chunk.len() > 1 => {
                 let mut first_error = "";
-                for line in failure.lines() {
+                for line in lines(&failure) {
                     if occurrences(line, "error") > 0 {
-                        first_error = line.trim();
+                        first_error = line;
                         break;
                     }
                 }
                 clashes.push(format!("{} ({})", job.source.display(), first_error));
                 for &source in chunk {
-                    retry.push((weigh(source), source.clone()));
+                    retry.push((weigh(source), source));
                 }
             }
             Some(failure) => failures.push(failure),
         }
     }
     // Longest first, so that the last source to start is a short one.
-    insertion_sort(&mut retry, |a, b| a.0 < b.0);
+    insertion_sort(&mut retry, lighter);
     let mut jobs = Vec::new();
-    for (_, source) in &retry {
+    for &(_, source) in &retry {
         let relative = source.strip_prefix(src).expect("source under src");
         let name = with_separator(relative, "__");
         jobs.push(Job { source: source.clone(), object: obj_dir.join(format!("{}.o", name)), flags: flags_of(source) });
@@ -306,9 +306,12 @@ fn balance_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usiz
     for i in 0..sources.len() {
         order.push((weights[i], sources[i]));
     }
-    insertion_sort(&mut order, |a, b| a.0 < b.0);
-    let mut loads = vec![0; count.clamp(1, sources.len().max(1))];
-    let mut chunks: Vec<Vec<(u64, &PathBuf)>> = vec![Vec::new(); loads.len()];
+    insertion_sort(&mut order, lighter);
+    let (mut loads, mut chunks): (Vec<u64>, Vec<Vec<(u64, &PathBuf)>>) = (Vec::new(), Vec::new());
+    for _ in 0..count.clamp(1, sources.len().max(1)) {
+        loads.push(0);
+        chunks.push(Vec::new());
+    }
     for item in order {
         let mut lightest = 0;
         for c in 1..loads.len() {
@@ -322,7 +325,7 @@ fn balance_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usiz
     let mut dealt = Vec::new();
     for mut chunk in chunks {
         if !chunk.is_empty() {
-            insertion_sort(&mut chunk, |a, b| a.1 > b.1);
+            insertion_sort(&mut chunk, later_path);
             let mut paths = Vec::new();
             for (_, path) in chunk {
                 paths.push(path);
@@ -339,12 +342,11 @@ fn source_cost(costs: &str, src: &Path, source: &Path) -> u64 {
         Ok(relative) => with_separator(relative, "/"),
         Err(_) => String::new(),
     };
-    for line in costs.lines() {
-        let line = line.trim_end();
+    for line in lines(costs) {
         if line.len() > relative.len() && line.ends_with(relative.as_str()) {
             let cost = &line[..line.len() - relative.len()];
             if cost.ends_with(' ') {
-                if let Ok(cost) = cost.trim_end().parse() {
+                if let Some(cost) = number(&cost[..cost.len() - 1]) {
                     return cost;
                 }
             }
@@ -376,6 +378,48 @@ fn occurrences(text: &str, needle: &str) -> usize {
         }
     }
     count
+}
+
+// The lines of `text`, without their line ends and trailing blanks. By
+// bytes, like `occurrences`.
+fn lines(text: &str) -> Vec<&str> {
+    let mut lines = Vec::new();
+    let bytes = text.as_bytes();
+    let mut start = 0;
+    while start < bytes.len() {
+        let mut end = start;
+        while end < bytes.len() && bytes[end] != b'\n' {
+            end += 1;
+        }
+        let mut last = end;
+        while last > start && matches!(bytes[last - 1], b' ' | b'\t' | b'\r') {
+            last -= 1;
+        }
+        lines.push(&text[start..last]);
+        start = end + 1;
+    }
+    lines
+}
+
+// A decimal number of digits alone.
+fn number(text: &str) -> Option<u64> {
+    let mut value: u64 = 0;
+    for &digit in text.as_bytes() {
+        if !digit.is_ascii_digit() {
+            return None;
+        }
+        value = value.checked_mul(10)?.checked_add(u64::from(digit - b'0'))?;
+    }
+    if text.is_empty() { None } else { Some(value) }
+}
+
+// The orders of `insertion_sort`: heavier first; by path.
+fn lighter(a: &(u64, &PathBuf), b: &(u64, &PathBuf)) -> bool {
+    a.0 < b.0
+}
+
+fn later_path(a: &(u64, &PathBuf), b: &(u64, &PathBuf)) -> bool {
+    a.1 > b.1
 }
 
 // Whether `source` is one of `names`, paths relative to `src`.
@@ -460,7 +504,10 @@ struct Job<'a> {
 // job order. Each compiler writes its messages to a file beside its object,
 // read only when it fails: no threads and no pipes to drain.
 fn compile_all(cxx: &str, jobs: &[Job], workers: usize) -> Vec<Option<String>> {
-    let mut results = vec![None; jobs.len()];
+    let mut results = Vec::new();
+    for _ in jobs {
+        results.push(None);
+    }
     let mut running: Vec<(usize, Child)> = Vec::new();
     for (i, job) in jobs.iter().enumerate() {
         while running.len() >= workers.max(1) {
