@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <span>
 #include <string_view>
 
 #include "fragment.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/sorted_set.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
@@ -28,7 +28,7 @@ struct DeParams;
 // in text order) and what they map to. Its position in an entry list is the
 // integer the identifier accepts for it.
 struct IdentEntry {
-    const std::set<internals::SpannedName>* accepted_names;
+    const syntax::SortedSet<internals::SpannedName>* accepted_names;
     syntax::Ident ident;
 };
 

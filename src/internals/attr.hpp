@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,10 +16,11 @@
 #include "syntax/one_of.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/sorted_set.hpp"
 
 namespace zelto::internals {
 
-using LifetimeSet = std::set<syntax::Lifetime>;
+using LifetimeSet = syntax::SortedSet<syntax::Lifetime>;
 
 // An optional member seen through an accessor: null when absent.
 template <class T>
@@ -130,7 +130,7 @@ public:
     void apply_case_rules(CaseRule ser, CaseRule de);
 
     const WireNames& wire_names() const { return wire_names_; }
-    const std::set<SpannedName>& de_aliases() const { return wire_names_.de_aliases(); }
+    const syntax::SortedSet<SpannedName>& de_aliases() const { return wire_names_.de_aliases(); }
     CaseRulePair rename_all_cases() const { return rename_all_cases_; }
     const syntax::WherePredicates* serialize_bound() const { return opt_ptr(serialize_bound_); }
     const syntax::WherePredicates* deserialize_bound() const { return opt_ptr(deserialize_bound_); }
@@ -176,7 +176,7 @@ public:
     void set_transparent() { transparent_ = true; }
 
     const WireNames& wire_names() const { return wire_names_; }
-    const std::set<SpannedName>& de_aliases() const { return wire_names_.de_aliases(); }
+    const syntax::SortedSet<SpannedName>& de_aliases() const { return wire_names_.de_aliases(); }
     bool skip_serializing() const { return skip_serializing_; }
     bool skip_deserializing() const { return skip_deserializing_; }
     const syntax::ExprPath* skip_serializing_if() const { return opt_ptr(skip_serializing_if_); }

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <compare>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "internals/attr_slots.hpp"
 #include "internals/case.hpp"
 #include "internals/lit_str.hpp"
+#include "syntax/sorted_set.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
@@ -48,7 +48,7 @@ public:
     const SpannedName& ser_name() const { return ser_name_; }
     const SpannedName& de_name() const { return de_name_; }
     // Every name accepted when deserializing, in text order.
-    const std::set<SpannedName>& de_aliases() const { return de_aliases_; }
+    const syntax::SortedSet<SpannedName>& de_aliases() const { return de_aliases_; }
     bool ser_explicit() const { return ser_explicit_; }
     bool de_explicit() const { return de_explicit_; }
 
@@ -60,7 +60,7 @@ public:
 private:
     SpannedName ser_name_;
     SpannedName de_name_;
-    std::set<SpannedName> de_aliases_;
+    syntax::SortedSet<SpannedName> de_aliases_;
     bool ser_explicit_ = false;
     bool de_explicit_ = false;
 };

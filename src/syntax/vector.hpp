@@ -141,14 +141,25 @@ public:
         while (size_ < count) emplace_back();
     }
 
-    // Inserting at `at` rebuilds the array around the new elements: inserts
-    // are rare here, and this keeps them linear and the values (which may
-    // name elements of this vector) valid.
-    T* insert(const T* at, const T& value) { return insert(at, &value, &value + 1); }
+    // Inserting a run of elements at `at` rebuilds the array around them:
+    // such inserts are rare here, and this keeps them linear and the values
+    // (which may name elements of this vector) valid.
+    // One element goes in place: the later ones shift up by one.
+    T* insert(const T* at, const T& value) { return insert(at, T(value)); }
     T* insert(const T* at, T&& value) {
-        Vector one;
-        one.emplace_back(std::move(value));
-        return splice(static_cast<std::size_t>(at - data_), one);
+        std::size_t position = static_cast<std::size_t>(at - data_);
+        T moved(std::move(value));  // the value may be one of the elements
+        if (size_ == capacity_) move_to_buffer(grown_capacity(size_ + 1));
+        if (position == size_) {
+            ::new (static_cast<void*>(data_ + size_)) T(std::move(moved));
+            ++size_;
+            return data_ + position;
+        }
+        ::new (static_cast<void*>(data_ + size_)) T(std::move(data_[size_ - 1]));
+        ++size_;
+        for (std::size_t i = size_ - 2; i > position; --i) data_[i] = std::move(data_[i - 1]);
+        data_[position] = std::move(moved);
+        return data_ + position;
     }
     template <class It>
         requires is_iterator<It>

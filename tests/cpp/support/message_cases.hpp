@@ -2,12 +2,12 @@
 // and small printers for what attribute records hold.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "internals/name.hpp"
 #include "support/expand.hpp"
 #include "syntax/ast.hpp"
+#include "syntax/sorted_set.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::test {
@@ -28,6 +28,6 @@ std::string compact_text(const Node* node) {
     return text;
 }
 
-zelto::syntax::Vector<std::string> name_texts(const std::set<internals::SpannedName>& names);
+zelto::syntax::Vector<std::string> name_texts(const zelto::syntax::SortedSet<zelto::internals::SpannedName>& names);
 
 }  // namespace zelto::test
