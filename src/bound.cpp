@@ -2,9 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "internals/ast.hpp"
+#include "syntax/sorted_set.hpp"
 #include "syntax/stop.hpp"
 #include "syntax/vector.hpp"
 
@@ -30,9 +30,10 @@ WherePredicate make_bound_predicate(Type bounded, const Path& bound) {
 Type one_segment_type(const Ident& ident) { return TypePath{syntax::nullopt, path_from_ident(ident)}; }
 
 // Which type parameters the scanned field types use, and which fields are
-// associated types of a parameter. Names are looked up in sets: every path
-// segment of every field is checked, so a list scan would make the cost the
-// product of parameter and path counts. The names view the scanned syntax.
+// associated types of a parameter. Names are looked up in sorted sets: every
+// path segment of every field is checked, so a list scan would make the cost
+// the product of parameter and path counts. The names view the scanned
+// syntax.
 class TypeParamScan {
 public:
     explicit TypeParamScan(const Generics& generics) {
@@ -118,8 +119,8 @@ private:
         }
     }
 
-    std::unordered_set<std::string_view> declared_;
-    std::unordered_set<std::string_view> used_;
+    syntax::SortedSet<std::string_view> declared_;
+    syntax::SortedSet<std::string_view> used_;
     syntax::Vector<const TypePath*> assoc_uses_;
 };
 

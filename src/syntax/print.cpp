@@ -1,5 +1,4 @@
 // Printing paths, bounds, types and expressions back to their tokens.
-#include <algorithm>
 
 #include "syntax/print_support.hpp"
 
@@ -17,7 +16,7 @@ void print_qualified(TokenStream& out, const Optional<QSelf>& qself, const Path&
     sym(out, qself->lt, "<");
     to_tokens(*qself->ty, out);
     const auto& pairs = path.segments.pairs;
-    std::size_t position = std::min(qself->position, pairs.size());
+    std::size_t position = qself->position < pairs.size() ? qself->position : pairs.size();
     if (position > 0) {
         ident(out, qself->as_token.value_or(Ident{"as", qself->gt.span()}));
         sym(out, path.leading_colon, "::");

@@ -1,5 +1,6 @@
-// A set kept as a sorted array: the model's small sets (lifetimes, the
-// names a field or variant accepts), read in order.
+// A set kept as a sorted array: the small sets of the model and of the
+// generators (lifetimes, the names a field or variant accepts, type
+// parameters), read in order.
 //
 // Rather than std::set, whose tree is instantiated again in every file
 // that fills one; an insert here shifts the later elements, which for these

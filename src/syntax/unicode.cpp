@@ -1,7 +1,6 @@
 #include "syntax/unicode.hpp"
 
-#include <algorithm>
-#include <iterator>
+#include <cstddef>
 
 namespace zelto::syntax::unicode {
 
@@ -13,11 +12,17 @@ struct Range {
 
 #include "syntax/unicode_tables.inc"
 
+// Whether `c` lies in one of the sorted, disjoint ranges: the last range
+// that starts at or before it must reach it.
 template <std::size_t N>
 bool in_table(const Range (&table)[N], char32_t c) {
-    auto it = std::upper_bound(std::begin(table), std::end(table), c,
-                               [](char32_t v, const Range& r) { return v < r.lo; });
-    return it != std::begin(table) && c <= std::prev(it)->hi;
+    std::size_t low = 0, high = N;  // the first range starting after c is in [low, high]
+    while (low < high) {
+        std::size_t mid = low + (high - low) / 2;
+        if (c < table[mid].lo) high = mid;
+        else low = mid + 1;
+    }
+    return low > 0 && c <= table[low - 1].hi;
 }
 
 constexpr char32_t kReplacement = 0xFFFD;
