@@ -141,10 +141,7 @@ public:
         while (size_ < count) emplace_back();
     }
 
-    // Inserting a run of elements at `at` rebuilds the array around them:
-    // such inserts are rare here, and this keeps them linear and the values
-    // (which may name elements of this vector) valid.
-    // One element goes in place: the later ones shift up by one.
+    // One element goes in at `at`: the later ones shift up by one.
     T* insert(const T* at, const T& value) { return insert(at, T(value)); }
     T* insert(const T* at, T&& value) {
         std::size_t position = static_cast<std::size_t>(at - data_);
@@ -161,6 +158,9 @@ public:
         data_[position] = std::move(moved);
         return data_ + position;
     }
+    // A run of elements goes in by rebuilding the array around them: such
+    // inserts are rare here, and this keeps them linear and the values
+    // (which may name elements of this vector) valid.
     template <class It>
         requires is_iterator<It>
     T* insert(const T* at, It first, It last) {
