@@ -26,7 +26,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
 # As build.rs compiles most sources.
-FLAGS = ["-std=c++20", "-fPIC", "-Og", "--param=ggc-min-heapsize=262144"]
+FLAGS = ["-std=c++20", "-fPIC", "-pipe", "-Og", "--param=ggc-min-heapsize=262144"]
 
 
 def compile_runs(cxx, runs, workdir, jobs):
