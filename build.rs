@@ -93,7 +93,8 @@ fn main() {
     let workers = env::var("NUM_JOBS").ok().and_then(|n| number(&n)).unwrap_or(1).max(1) as usize;
     let obj_dir = out_dir.join("obj");
     fs::create_dir_all(&obj_dir).unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
-    let costs = fs::read_to_string(manifest_dir.join(COSTS_FILE)).unwrap_or_default();
+    let costs_text = fs::read_to_string(manifest_dir.join(COSTS_FILE)).unwrap_or_default();
+    let costs = parse_costs(&costs_text);
     let weigh = |source: &Path| source_cost(&costs, &src, source);
     let objects = compile_core(&cxx, &flags, &src, &sources, &obj_dir, workers, &weigh)
         .unwrap_or_else(|failures| {
@@ -336,19 +337,30 @@ fn balance_into_chunks<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usiz
     dealt
 }
 
+// The lines of the cost table, `<cost> <path>` each, as (path, cost);
+// comments and lines of any other form are left out.
+fn parse_costs(text: &str) -> Vec<(&str, u64)> {
+    let mut costs = Vec::new();
+    for line in lines(text) {
+        let bytes = line.as_bytes();
+        let mut space = 0;
+        while space < bytes.len() && bytes[space] != b' ' {
+            space += 1;
+        }
+        if let (Some(cost), true) = (number(&line[..space]), space + 1 < bytes.len()) {
+            costs.push((&line[space + 1..], cost));
+        }
+    }
+    costs
+}
+
 // A source's cost from the measured table, else estimated.
-fn source_cost(costs: &str, src: &Path, source: &Path) -> u64 {
-    let relative = match source.strip_prefix(src) {
-        Ok(relative) => with_separator(relative, "/"),
-        Err(_) => String::new(),
-    };
-    for line in lines(costs) {
-        if line.len() > relative.len() && line.ends_with(relative.as_str()) {
-            let cost = &line[..line.len() - relative.len()];
-            if cost.ends_with(' ') {
-                if let Some(cost) = number(&cost[..cost.len() - 1]) {
-                    return cost;
-                }
+fn source_cost(costs: &[(&str, u64)], src: &Path, source: &Path) -> u64 {
+    if let Ok(relative) = source.strip_prefix(src) {
+        let relative = with_separator(relative, "/");
+        for &(path, cost) in costs {
+            if path == relative {
+                return cost;
             }
         }
     }
