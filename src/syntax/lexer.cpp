@@ -109,8 +109,6 @@ private:
         return error_at(span_at(offset), std::move(message));
     }
 
-    TokenStream& out() { return trees_; }
-
     char byte_at(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
 
     Status next() {
@@ -134,7 +132,7 @@ private:
         if (b == '/' && byte_at(start + 1) == '*') return block_comment();
         if (auto lit = scan::literal_at(text_, start)) {
             if (lit->error) return fail(start, lit->error);
-            out().push(Literal{std::string(text_.substr(start, lit->end - start)), span_at(start)});
+            trees_.push(Literal{std::string(text_.substr(start, lit->end - start)), span_at(start)});
             pos_ = lit->end;
             return ok_status();
         }
@@ -148,7 +146,7 @@ private:
             char n = byte_at(start + 1);
             char n2 = byte_at(start + 2);
             bool joint = is_punctuation(n) && !(n == '/' && (n2 == '/' || n2 == '*'));
-            out().push(Punct{b, joint ? Spacing::Joint : Spacing::Alone, span_at(start)});
+            trees_.push(Punct{b, joint ? Spacing::Joint : Spacing::Alone, span_at(start)});
             ++pos_;
             return ok_status();
         }
@@ -162,7 +160,7 @@ private:
             std::string_view name = text_.substr(start + 2, end - start - 2);
             if (may_not_be_raw(name))
                 return fail(start, "`" + std::string(name) + "` cannot be a raw identifier");
-            out().push(Ident{std::string(text_.substr(start, end - start)), span_at(start)});
+            trees_.push(Ident{std::string(text_.substr(start, end - start)), span_at(start)});
             pos_ = end;
             return ok_status();
         }
@@ -171,7 +169,7 @@ private:
         char n = byte_at(end);
         if (n == '#' || n == '"' || n == '\'')
             return fail(start, "prefix `" + std::string(name) + "` is unknown");
-        out().push(Ident{std::string(name), span_at(start)});
+        trees_.push(Ident{std::string(name), span_at(start)});
         pos_ = end;
         return ok_status();
     }
@@ -195,8 +193,8 @@ private:
                 return fail(start, "prefix `" + std::string(text_.substr(start, end - start)) +
                                        "` is unknown");
         }
-        out().push(Punct{'\'', Spacing::Joint, span_at(start)});
-        out().push(Ident{std::string(text_.substr(name_start, end - name_start)), span_at(name_start)});
+        trees_.push(Punct{'\'', Spacing::Joint, span_at(start)});
+        trees_.push(Ident{std::string(text_.substr(name_start, end - name_start)), span_at(name_start)});
         pos_ = end;
         return ok_status();
     }
@@ -230,7 +228,7 @@ private:
         group.stream.trees.reserve(trees.size() - first);
         for (std::size_t i = first; i < trees.size(); ++i) group.stream.trees.push_back(std::move(trees[i]));
         trees.erase(trees.begin() + static_cast<std::ptrdiff_t>(first), trees.end());
-        out().push(std::move(group));
+        trees_.push(std::move(group));
         ++pos_;
         return ok_status();
     }
@@ -282,9 +280,9 @@ private:
         attr.stream.push(Ident{"doc", at});
         attr.stream.push(Punct{'=', Spacing::Alone, at});
         attr.stream.push(string_literal(doc, at));
-        out().push(Punct{'#', Spacing::Alone, at});
-        if (inner) out().push(Punct{'!', Spacing::Alone, at});
-        out().push(std::move(attr));
+        trees_.push(Punct{'#', Spacing::Alone, at});
+        if (inner) trees_.push(Punct{'!', Spacing::Alone, at});
+        trees_.push(std::move(attr));
         return ok_status();
     }
 };
