@@ -171,7 +171,7 @@ public:
             if (position == size_ && !holds(first, last)) {
                 std::size_t count = static_cast<std::size_t>(last - first);
                 if (size_ + count > capacity_) move_to_buffer(grown_capacity(size_ + count));
-                for (; first != last; ++first) emplace_back(*first);
+                append_copies(first, last);
                 return data_ + position;
             }
         }
