@@ -21,20 +21,23 @@ struct Nothing {};
 template <class... Kinds>
 class OneOf {
     static_assert(sizeof...(Kinds) > 0 && sizeof...(Kinds) < 256);
-    // Moves never throw, so that a move leaves both sides valid.
-    static_assert((std::is_nothrow_move_constructible_v<Kinds> && ...));
+    // Moves never throw, so that a move leaves both sides valid. The traits
+    // here and in the other containers are the compiler's own (__is_same,
+    // __is_constructible, ...): the standard ones are class templates,
+    // instantiated again for every element type in every file.
+    static_assert((__is_nothrow_constructible(Kinds, Kinds&&) && ...));
 
 public:
     // The position of `K` among the alternatives.
     template <class K>
     static constexpr unsigned char index_of() {
-        constexpr bool same[] = {std::is_same_v<K, Kinds>...};
+        constexpr bool same[] = {__is_same(K, Kinds)...};
         for (unsigned char i = 0; i < sizeof...(Kinds); ++i)
             if (same[i]) return i;
         return 0;
     }
     template <class K>
-    static constexpr bool holds_kind = (std::is_same_v<K, Kinds> || ...);
+    static constexpr bool holds_kind = (__is_same(K, Kinds) || ...);
 
     // Holds the first alternative, default made.
     OneOf() : OneOf(First()) {}

@@ -31,12 +31,12 @@ inline constexpr InPlace in_place{};
 template <class T>
 class Optional {
     // Moves never throw, so that a move leaves both sides valid.
-    static_assert(std::is_nothrow_move_constructible_v<T>);
+    static_assert(__is_nothrow_constructible(T, T&&));
 
     template <class U>
     static constexpr bool converts_from =
-        !std::is_same_v<std::remove_cvref_t<U>, Optional> && !std::is_same_v<std::remove_cvref_t<U>, NoValue> &&
-        !std::is_same_v<std::remove_cvref_t<U>, InPlace> && std::is_constructible_v<T, U&&>;
+        !__is_same(std::remove_cvref_t<U>, Optional) && !__is_same(std::remove_cvref_t<U>, NoValue) &&
+        !__is_same(std::remove_cvref_t<U>, InPlace) && __is_constructible(T, U&&);
 
 public:
     Optional() noexcept : engaged_(false) {}
@@ -51,7 +51,7 @@ public:
         emplace(std::forward<U>(value));
     }
     Optional(const Optional& other)
-        requires std::is_copy_constructible_v<T>
+        requires(__is_constructible(T, const T&))
         : engaged_(false) {
         if (other.engaged_) emplace(other.value_);
     }
@@ -60,7 +60,7 @@ public:
     }
     // Copies first, so that a failed copy leaves this one as it was.
     Optional& operator=(const Optional& other)
-        requires std::is_copy_constructible_v<T>
+        requires(__is_constructible(T, const T&))
     {
         if (this != &other) *this = Optional(other);
         return *this;
@@ -147,7 +147,7 @@ bool operator==(const Optional<T>& a, const Optional<T>& b) {
     return a ? b && *a == *b : !b;
 }
 template <class T, class U>
-    requires(!std::is_same_v<U, NoValue> && !std::is_same_v<U, Optional<T>>)
+    requires(!__is_same(U, NoValue) && !__is_same(U, Optional<T>))
 bool operator==(const Optional<T>& a, const U& b) {
     return a && *a == b;
 }

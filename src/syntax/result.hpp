@@ -18,7 +18,7 @@ namespace zelto::syntax {
 template <class T>
 class [[nodiscard]] Result {
     // Assignment destroys the old state before moving the new one in.
-    static_assert(std::is_nothrow_move_constructible_v<T>);
+    static_assert(__is_nothrow_constructible(T, T&&));
 
 public:
     Result(T value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }

@@ -237,7 +237,7 @@ private:
 
     // Moves the elements into a fresh buffer of `capacity` elements.
     void move_to_buffer(std::size_t capacity) {
-        static_assert(std::is_nothrow_move_constructible_v<T>);
+        static_assert(__is_nothrow_constructible(T, T&&));
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
         if (capacity > max_size()) vector_too_long();
         T* fresh = static_cast<T*>(::operator new(capacity * sizeof(T)));
