@@ -21,7 +21,7 @@ bool enum_deserializer_is_untagged(const VariantModel& variant) { return variant
 
 }  // namespace
 
-ExprOrBlock gen_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
+ExprOrBlock gen_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
                                   const internals::ContainerAttrs& attrs) {
     std::size_t first_untagged = 0;
     while (first_untagged < variants.size() && !enum_deserializer_is_untagged(variants[first_untagged]))
@@ -40,7 +40,7 @@ ExprOrBlock gen_enum_deserializer(const DeParams& params, std::span<const Varian
     return gen_untagged_enum_deserializer(params, variants.subspan(first_untagged), attrs, first_attempt);
 }
 
-ExprOrBlock gen_enum_by_tag_style(const DeParams& params, std::span<const VariantModel> variants,
+ExprOrBlock gen_enum_by_tag_style(const DeParams& params, syntax::Slice<VariantModel> variants,
                                   const internals::ContainerAttrs& attrs) {
     const internals::TagStyle& style = attrs.tag_style();
     if (const internals::TagStyle::Internal* internal = style.internal())

@@ -2,9 +2,8 @@
 // `untagged` variant, and the choice by tagging style.
 #pragma once
 
-#include <span>
-
 #include "fragment.hpp"
+#include "syntax/slice.hpp"
 
 namespace zelto::internals {
 struct VariantModel;
@@ -15,10 +14,10 @@ namespace zelto::de {
 
 struct DeParams;
 
-ExprOrBlock gen_enum_deserializer(const DeParams& params, std::span<const internals::VariantModel> variants,
+ExprOrBlock gen_enum_deserializer(const DeParams& params, syntax::Slice<internals::VariantModel> variants,
                                   const internals::ContainerAttrs& attrs);
 
-ExprOrBlock gen_enum_by_tag_style(const DeParams& params, std::span<const internals::VariantModel> variants,
+ExprOrBlock gen_enum_by_tag_style(const DeParams& params, syntax::Slice<internals::VariantModel> variants,
                                   const internals::ContainerAttrs& attrs);
 
 }  // namespace zelto::de

@@ -72,7 +72,7 @@ syntax::Optional<TokenStream> adjacent_missing_content_value(const DeParams& par
 }
 
 // What `visit_map` gives once the tag was read and no content follows.
-TokenStream adjacent_missing_content(const DeParams& params, std::span<const VariantModel> variants,
+TokenStream adjacent_missing_content(const DeParams& params, syntax::Slice<VariantModel> variants,
                                      const ContainerAttrs& attrs, const Literal& content) {
     TokenStream missing_content_error = adjacent_missing_content_error(content);
     syntax::Vector<TokenStream> arms;
@@ -275,7 +275,7 @@ TokenStream adjacent_seed_declaration(const DeParams& params, const DeGenerics& 
 
 }  // namespace
 
-ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
+ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
                                            const ContainerAttrs& attrs, std::string_view tag_name,
                                            std::string_view content_name) {
     syntax::Vector<TokenStream> variant_arms;

@@ -111,13 +111,13 @@ TokenStream external_enum_deserializer_variant_arm(std::size_t position, const V
                  {{"ident", field_ident_for_index(position)}, {"body", MatchArmView(body)}});
 }
 
-bool all_external_variants_skipped(std::span<const VariantModel> variants) {
+bool all_external_variants_skipped(syntax::Slice<VariantModel> variants) {
     for (const VariantModel& variant : variants)
         if (!external_enum_deserializer_is_skipped(variant)) return false;
     return true;
 }
 
-TokenStream external_match_variant(const DeParams& params, std::span<const VariantModel> variants,
+TokenStream external_match_variant(const DeParams& params, syntax::Slice<VariantModel> variants,
                                    const ContainerAttrs& attrs) {
     // Without a variant to read, `__Field` has no value to match.
     if (all_external_variants_skipped(variants))
@@ -140,7 +140,7 @@ TokenStream external_match_variant(const DeParams& params, std::span<const Varia
 
 }  // namespace
 
-ExprOrBlock gen_external_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
+ExprOrBlock gen_external_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
                                            const ContainerAttrs& attrs) {
     DeGenerics generics = params.split_generics();
     std::string expecting = expecting_text(attrs.expecting(), "enum " + params.type_name_text());

@@ -1,9 +1,8 @@
 // An externally tagged enum: the variant name, then its content.
 #pragma once
 
-#include <span>
-
 #include "fragment.hpp"
+#include "syntax/slice.hpp"
 
 namespace zelto::internals {
 struct VariantModel;
@@ -14,7 +13,7 @@ namespace zelto::de {
 
 struct DeParams;
 
-ExprOrBlock gen_external_enum_deserializer(const DeParams& params, std::span<const internals::VariantModel> variants,
+ExprOrBlock gen_external_enum_deserializer(const DeParams& params, syntax::Slice<internals::VariantModel> variants,
                                            const internals::ContainerAttrs& attrs);
 
 }  // namespace zelto::de

@@ -71,7 +71,7 @@ TokenStream internal_enum_deserializer_variant_arm(std::size_t position, const V
 
 }  // namespace
 
-ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
+ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
                                            const ContainerAttrs& attrs, std::string_view tag) {
     VariantNameTable names = gen_variant_name_table_and_identifier(variants);
     syntax::Vector<TokenStream> arms;

@@ -1,10 +1,10 @@
 // An internally tagged enum: the tag is one entry of the variant's own map.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "fragment.hpp"
+#include "syntax/slice.hpp"
 
 namespace zelto::internals {
 struct VariantModel;
@@ -15,7 +15,7 @@ namespace zelto::de {
 
 struct DeParams;
 
-ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, std::span<const internals::VariantModel> variants,
+ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, syntax::Slice<internals::VariantModel> variants,
                                            const internals::ContainerAttrs& attrs, std::string_view tag);
 
 }  // namespace zelto::de

@@ -57,7 +57,7 @@ ExprOrBlock untagged_unit_variant(const DeParams& params, const VariantModel& va
 
 }  // namespace
 
-ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, std::span<const VariantModel> variants,
+ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
                                            const ContainerAttrs& attrs,
                                            const syntax::Optional<TokenStream>& first_attempt) {
     syntax::Vector<TokenStream> attempts;

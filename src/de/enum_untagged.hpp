@@ -2,10 +2,9 @@
 // on it in turn. The variant attempts serve the tagged styles too.
 #pragma once
 
-#include <span>
-
 #include "fragment.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/slice.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -23,7 +22,7 @@ namespace zelto::de {
 struct DeParams;
 
 // `first_attempt`, when given, runs on the buffered input before the variants.
-ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, std::span<const internals::VariantModel> variants,
+ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, syntax::Slice<internals::VariantModel> variants,
                                            const internals::ContainerAttrs& attrs,
                                            const syntax::Optional<syntax::TokenStream>& first_attempt);
 

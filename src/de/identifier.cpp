@@ -254,7 +254,7 @@ syntax::TokenStream name_table(IdentifierKind kind, const syntax::Vector<IdentEn
                  {{"constant", constant}, {"names", names}});
 }
 
-ExprOrBlock gen_identifier_container_body(const DeParams& params, std::span<const VariantModel> variants,
+ExprOrBlock gen_identifier_container_body(const DeParams& params, syntax::Slice<VariantModel> variants,
                                           const internals::ContainerAttrs& attrs) {
     IdentifierKind kind = IdentifierKind::Field;
     switch (attrs.identifier_role()) {
@@ -270,7 +270,7 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, std::span<cons
 
     syntax::Optional<TokenStream> fallthrough;
     syntax::Optional<TokenStream> fallthrough_borrowed;
-    std::span<const VariantModel> named = variants;
+    syntax::Slice<VariantModel> named = variants;
     if (!variants.empty()) {
         const VariantModel& last = variants.back();
         if (last.attrs.other()) {

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "fragment.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/slice.hpp"
 #include "syntax/sorted_set.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
@@ -68,7 +68,7 @@ ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& args)
 
 // The whole body of an enum marked `field_identifier` or `variant_identifier`.
 ExprOrBlock gen_identifier_container_body(const DeParams& params,
-                                          std::span<const internals::VariantModel> variants,
+                                          syntax::Slice<internals::VariantModel> variants,
                                           const internals::ContainerAttrs& attrs);
 
 // `#[doc(hidden)] const FIELDS: &'static [&'static str] = &[...];` (or

@@ -33,7 +33,7 @@ IdentEntry variant_name_table_and_identifier_ident_entry(std::size_t position, c
 
 }  // namespace
 
-VariantNameTable gen_variant_name_table_and_identifier(std::span<const VariantModel> variants) {
+VariantNameTable gen_variant_name_table_and_identifier(syntax::Slice<VariantModel> variants) {
     // Identifiers are numbered over every variant before the skipped ones go,
     // so a skipped variant leaves a gap in the names but not in the indices.
     syntax::Vector<IdentEntry> entries;

@@ -2,9 +2,8 @@
 // variant identifier `__Field`.
 #pragma once
 
-#include <span>
-
 #include "fragment.hpp"
+#include "syntax/slice.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
@@ -18,6 +17,6 @@ struct VariantNameTable {
     ExprOrBlock identifier;              // `enum __Field` and its impls
 };
 
-VariantNameTable gen_variant_name_table_and_identifier(std::span<const internals::VariantModel> variants);
+VariantNameTable gen_variant_name_table_and_identifier(syntax::Slice<internals::VariantModel> variants);
 
 }  // namespace zelto::de

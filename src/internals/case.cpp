@@ -1,6 +1,5 @@
 #include "internals/case.hpp"
 
-#include <array>
 #include <utility>
 
 #include "internals/message.hpp"
@@ -17,7 +16,7 @@ struct RuleName {
 };
 
 // Parse order and the order of the error message's list.
-constexpr std::array<RuleName, 8> kRuleNames{{
+constexpr RuleName kRuleNames[] = {
     {"lowercase", CaseRule::Lowercase},
     {"UPPERCASE", CaseRule::Uppercase},
     {"PascalCase", CaseRule::PascalCase},
@@ -26,7 +25,7 @@ constexpr std::array<RuleName, 8> kRuleNames{{
     {"SCREAMING_SNAKE_CASE", CaseRule::ScreamingSnakeCase},
     {"kebab-case", CaseRule::KebabCase},
     {"SCREAMING-KEBAB-CASE", CaseRule::ScreamingKebabCase},
-}};
+};
 
 // Case changes touch ASCII letters only; every other byte, including each
 // byte of a multi-byte character, is kept.

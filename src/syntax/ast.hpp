@@ -7,7 +7,6 @@
 // alternatives as a OneOf, like TokenTree.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -70,13 +69,13 @@ private:
 // last one's. The text itself is implied by where the token sits.
 template <std::size_t N>
 struct Sym {
-    std::array<Span, N> spans{};
+    Span spans[N]{};
     Spacing spacing = Spacing::Alone;
 
     Span span() const { return spans[0]; }
     static Sym at(Span span, Spacing last = Spacing::Alone) {
         Sym s;
-        s.spans.fill(span);
+        for (Span& each : s.spans) each = span;
         s.spacing = last;
         return s;
     }
