@@ -2,6 +2,7 @@
 
 #include "syntax/stop.hpp"
 #include "syntax/literal_build.hpp"
+#include "syntax/optional.hpp"
 #include "syntax/result.hpp"
 #include "syntax/vector.hpp"
 
