@@ -5,8 +5,8 @@ milliseconds of CPU. build.rs balances its chunks by these costs; a source
 missing from the table is weighed by its length instead.
 
 The costs are fitted, not timed one by one: the tool compiles random runs
-of sources as build.rs's chunks are compiled (one file including a few
-sources, same flags) and solves for the costs that add up to the measured
+of neighbouring sources in path order, as build.rs's chunks are compiled
+(one file including a few sources, same flags) and solves for the costs that add up to the measured
 times best (least squares: each chunk's time is the headers' cost plus the
 costs of its sources). A run that fails to compile (two sources clashing on
 a file-local name) is left out. Run it on a quiet machine after sources are
@@ -87,7 +87,11 @@ def main():
     sources = sorted(str(p.relative_to(SRC)) for p in SRC.rglob("*.cpp"))
     rng = random.Random(args.seed)
     count = args.runs or 8 * len(sources)
-    runs = [sorted(rng.sample(sources, rng.randint(2, min(9, len(sources))))) for _ in range(count)]
+    runs = []
+    for _ in range(count):
+        length = rng.randint(2, min(9, len(sources)))
+        start = rng.randint(0, len(sources) - length)
+        runs.append(sources[start : start + length])
     with tempfile.TemporaryDirectory() as tmp:
         times = compile_runs(cxx, runs, Path(tmp), args.jobs)
     if len(times) < len(sources) + 1:
