@@ -41,6 +41,9 @@ const COSTS_FILE: &str = "source-costs.txt";
 // instantiating again the templates that chunks share; a chunk with less
 // work than this adds more CPU than it takes off the wall.
 const MIN_CHUNK_WORK: u64 = 550;
+// How much longer than the shortest cut the longest chunk may grow, in
+// percent, so that a chunk fewer is compiled.
+const RUN_STRETCH_PERCENT: u64 = 5;
 
 fn main() {
     let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
@@ -300,11 +303,13 @@ fn compile_core(
 }
 
 // Cuts the sources, in path order, into at most `count` runs, the heaviest
-// run as light as any cut allows. Neighbours in path order share most of
-// their headers and templates (a directory's sources build the same nodes
-// with the same helpers), so a run instantiates less again than a chunk of
-// sources dealt from all over: the same sources cost the compiler about a
-// twentieth less in all, with the longest chunk no longer.
+// run within RUN_STRETCH_PERCENT of as light as any cut allows: where a run
+// fewer is hardly longer, the chunk it saves is a header parse less.
+// Neighbours in path order share most of their headers and templates (a
+// directory's sources build the same nodes with the same helpers), so a run
+// instantiates less again than a chunk of sources dealt from all over: the
+// same sources cost the compiler about a twentieth less in all, with the
+// longest chunk no longer.
 fn cut_into_runs<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize) -> Vec<Vec<&'a PathBuf>> {
     let (mut heaviest, mut total) = (0, 0);
     for &w in weights {
@@ -321,10 +326,11 @@ fn cut_into_runs<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize) -> 
             low = limit + 1;
         }
     }
+    let limit = low * (100 + RUN_STRETCH_PERCENT) / 100;
     let mut runs: Vec<Vec<&PathBuf>> = Vec::new();
     let mut load = 0;
     for (i, &source) in sources.iter().enumerate() {
-        if runs.is_empty() || load + weights[i] > low {
+        if runs.is_empty() || load + weights[i] > limit {
             runs.push(Vec::new());
             load = 0;
         }
