@@ -23,6 +23,7 @@ const HOT_SOURCES: &[&str] = &[
     "syntax/parse_stream.cpp",
     "syntax/quote.cpp",
     "syntax/scan.cpp",
+    "syntax/string.cpp",
     "syntax/token.cpp",
     "syntax/unicode.cpp",
 ];

@@ -5,7 +5,6 @@
 // Settings: fuzz_support.hpp.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "fuzz_support.hpp"
 #include "lib.hpp"
@@ -19,7 +18,7 @@ using namespace zelto;
 void expand_both(const syntax::TokenStream& input) {
     for (auto expand : {expand_serialize, expand_deserialize}) {
         try {
-            std::string first = fuzz::checked_text(expand(input));
+            syntax::String first = fuzz::checked_text(expand(input));
             if (fuzz::checked_text(expand(input)) != first) fuzz::finding("output differs between runs", first);
         } catch (const Stop& s) {
             if (!fuzz::allowed_stop(s.message)) fuzz::finding("stop", s.message);

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "fragments.hpp"
 #include "fuzz_support.hpp"
@@ -24,10 +24,10 @@ namespace {
 using namespace zelto;
 
 // The tokens as text, invisible groups in «».
-std::string marked(const syntax::TokenStream& tokens) {
+syntax::String marked(const syntax::TokenStream& tokens) {
     static constexpr const char* open[] = {"(", "{", "[", "\u00ab"};
     static constexpr const char* close[] = {")", "}", "]", "\u00bb"};
-    std::string out;
+    syntax::String out;
     for (const auto& tree : tokens) {
         if (const syntax::Group* g = tree.group()) {
             auto d = static_cast<int>(g->delimiter);
@@ -43,7 +43,7 @@ std::string marked(const syntax::TokenStream& tokens) {
 
 // What one derive made of one input, as text to compare.
 struct Outcome {
-    std::string text;
+    syntax::String text;
     bool too_deep = false;
 };
 
@@ -57,7 +57,7 @@ Outcome expand_one(syntax::Result<syntax::TokenStream> (*expand)(const syntax::T
         }
         Outcome out{"errors:"};
         for (const auto& m : result.error().messages) {
-            out.text += " " + m.text + " @" + std::to_string(m.start.id) + "-" + std::to_string(m.end.id) + ";";
+            out.text += " " + m.text + " @" + syntax::to_string(m.start.id) + "-" + syntax::to_string(m.end.id) + ";";
             out.too_deep = out.too_deep || m.text == "nesting too deep";
         }
         return out;
@@ -83,7 +83,7 @@ void check(const syntax::TokenStream& tokens) {
     zelto::syntax::Vector<fuzz::FragmentSite> sites = fuzz::fragment_sites(*input, tokens);
     if (sites.empty()) return;
     compare(tokens, fuzz::wrap_sites(tokens, sites));
-    std::size_t bits = std::hash<std::string>{}(tokens.to_string());
+    std::size_t bits = std::hash<std::string_view>{}(tokens.to_string());
     for (int round = 0; round < 2; ++round) {
         zelto::syntax::Vector<fuzz::FragmentSite> half;
         for (std::size_t i = 0; i < sites.size(); ++i) {

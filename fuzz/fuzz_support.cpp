@@ -39,14 +39,14 @@ bool allowed_stop(std::string_view message) {
     return !options().strict && message.starts_with("internal error");
 }
 
-std::string checked_text(syntax::Result<syntax::TokenStream> result) {
+syntax::String checked_text(syntax::Result<syntax::TokenStream> result) {
     if (!result) {
         if (result.error().messages.empty()) finding("error without messages", "");
         syntax::TokenStream rendered = result.error().to_compile_errors();
         if (rendered.empty()) finding("errors rendered as nothing", "");
         return rendered.to_string();
     }
-    std::string text = result->to_string();
+    syntax::String text = result->to_string();
     if (!syntax::lex_at(text, syntax::Span::call_site())) finding("generated code does not lex", text);
     return text;
 }

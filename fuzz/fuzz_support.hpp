@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "syntax/function_ref.hpp"
@@ -29,7 +28,7 @@ bool allowed_stop(std::string_view message);
 
 // The generated code, which must lex back, or the errors as compile-error
 // invocations; a finding when either is malformed.
-std::string checked_text(syntax::Result<syntax::TokenStream> result);
+syntax::String checked_text(syntax::Result<syntax::TokenStream> result);
 
 // The body of a fuzz entry: lexes the bytes and, when they lex, runs
 // `check` on the tokens, on a thread with the stack ZELTO_FUZZ_STACK_KB asks

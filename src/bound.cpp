@@ -1,11 +1,11 @@
 #include "bound.hpp"
 
-#include <string>
 #include <string_view>
 
 #include "internals/ast.hpp"
 #include "syntax/sorted_set.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto {
@@ -232,7 +232,7 @@ Generics add_item_type_bound(const ContainerModel& model, const Generics& generi
 
 Generics prepend_lifetime_bound(const Generics& generics, std::string_view lifetime) {
     std::string_view name = lifetime.substr(lifetime.starts_with('\'') ? 1 : 0);
-    Lifetime added{Span::call_site(), Ident{std::string(name), Span::call_site()}};
+    Lifetime added{Span::call_site(), Ident{syntax::String(name), Span::call_site()}};
 
     Generics out = generics;
     for (auto& param : out.params) param_add_lifetime_bound(param, added);

@@ -1,9 +1,9 @@
 #include "self_path.hpp"
 
 #include <cstdint>
-#include <string>
 
 #include "internals/ast.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto {
 
@@ -11,7 +11,7 @@ using syntax::AngleBracketedArgs;
 using syntax::Path;
 
 syntax::Ident field_ident_for_index(std::size_t index) {
-    return syntax::Ident{"__field" + std::to_string(index), syntax::Span::call_site()};
+    return syntax::Ident{"__field" + syntax::to_string(index), syntax::Span::call_site()};
 }
 
 internals::FieldSelector tuple_index_selector(std::size_t index) {

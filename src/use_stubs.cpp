@@ -1,10 +1,9 @@
 #include "use_stubs.hpp"
 
-#include <string>
-
 #include "internals/ast.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/string.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto {
@@ -25,7 +24,7 @@ syntax::Vector<Ident> stub_bindings(const syntax::Vector<FieldModel>& fields) {
     syntax::Vector<Ident> out;
     out.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        out.push_back(syntax::make_ident("__v" + std::to_string(i)));
+        out.push_back(syntax::make_ident("__v" + syntax::to_string(i)));
     }
     return out;
 }

@@ -14,12 +14,12 @@ namespace zelto::bridge {
 
 namespace {
 
-std::string expand_or_throw(std::string_view request, Derive derive) {
+syntax::String expand_or_throw(std::string_view request, Derive derive) {
     auto decoded = decode_request(request);
     if (decoded.is<TooDeep>()) {
         auto error = syntax::error_at(syntax::Span::call_site(),
                                       "Zelto does not support input nested deeper than " +
-                                          std::to_string(syntax::kMaxNesting) + " groups");
+                                          syntax::to_string(syntax::kMaxNesting) + " groups");
         return encode_tokens_reply(error.to_compile_errors());
     }
     return encode_tokens_reply(derive(decoded.get_if<DecodedRequest>()->stream));
@@ -27,7 +27,7 @@ std::string expand_or_throw(std::string_view request, Derive derive) {
 
 }  // namespace
 
-std::string expand(std::string_view request, Derive derive) {
+syntax::String expand(std::string_view request, Derive derive) {
     try {
         return expand_or_throw(request, derive);
     } catch (const Stop& s) {
@@ -35,7 +35,7 @@ std::string expand(std::string_view request, Derive derive) {
     } catch (const std::bad_alloc&) {
         return encode_stop_reply("internal error: out of memory");
     } catch (const std::exception& e) {
-        return encode_stop_reply(std::string("internal error: ") + e.what());
+        return encode_stop_reply(syntax::String("internal error: ") + e.what());
     } catch (...) {
         return encode_stop_reply("internal error: unknown exception");
     }
@@ -49,7 +49,7 @@ extern "C" int zelto_derive_expand(std::uint32_t kind, const std::uint8_t* reque
     using namespace zelto;
     try {
         std::string_view bytes(reinterpret_cast<const char*>(request), request_len);
-        std::string out;
+        syntax::String out;
         if (kind == 0) {
             out = bridge::expand(bytes, derive_serialize);
         } else if (kind == 1) {

@@ -16,7 +16,7 @@ using syntax::Spacing;
 using syntax::TokenStream;
 
 [[noreturn]] void malformed(std::string_view what) {
-    std::string m = "internal error: malformed token buffer from the compiler bridge: ";
+    syntax::String m = "internal error: malformed token buffer from the compiler bridge: ";
     m += what;
     stop(std::move(m));
 }
@@ -42,10 +42,10 @@ public:
         return v;
     }
 
-    std::string text() {
+    syntax::String text() {
         std::uint32_t len = u32();
         need(len);
-        std::string s(bytes_.substr(pos_, len));
+        syntax::String s(bytes_.substr(pos_, len));
         pos_ += len;
         return s;
     }
@@ -126,7 +126,7 @@ private:
     syntax::Vector<Group> open_;  // groups started and not yet ended, outermost first
 };
 
-void put_u8(std::string& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
+void put_u8(syntax::String& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
 
 // One record of up to a group start's size, gathered before it is appended
 // in one go: appending byte by byte costs a capacity check per byte.
@@ -141,20 +141,20 @@ public:
         return *this;
     }
     Record& tag(TreeTag tag) { return u8(static_cast<std::uint8_t>(tag)); }
-    void append_to(std::string& out) const { out.append(bytes_, size_); }
+    void append_to(syntax::String& out) const { out.append(bytes_, size_); }
 
 private:
     char bytes_[14];
     std::size_t size_ = 0;
 };
 
-void put_text(std::string& out, Record record, std::string_view s) {
+void put_text(syntax::String& out, Record record, std::string_view s) {
     if (s.size() > UINT32_MAX) stop("internal error: token text too long for the compiler bridge");
     record.u32(static_cast<std::uint32_t>(s.size())).append_to(out);
     out.append(s);
 }
 
-void encode_leaf(const syntax::TokenTree& tree, std::string& out) {
+void encode_leaf(const syntax::TokenTree& tree, syntax::String& out) {
     if (auto i = tree.ident()) {
         put_text(out, Record().tag(TreeTag::Ident).u32(i->span.id), i->text);
     } else if (auto p = tree.punct()) {
@@ -182,7 +182,7 @@ syntax::OneOf<DecodedRequest, TooDeep> decode_request(std::string_view bytes) {
     return request;
 }
 
-void encode_trees(const TokenStream& stream, std::string& out) {
+void encode_trees(const TokenStream& stream, syntax::String& out) {
     // Each frame walks one stream; a group's end is written when its
     // frame is exhausted.
     struct Frame {
@@ -213,15 +213,15 @@ void encode_trees(const TokenStream& stream, std::string& out) {
     }
 }
 
-std::string encode_tokens_reply(const TokenStream& stream) {
-    std::string out;
+syntax::String encode_tokens_reply(const TokenStream& stream) {
+    syntax::String out;
     put_u8(out, static_cast<std::uint8_t>(ReplyTag::Tokens));
     encode_trees(stream, out);
     return out;
 }
 
-std::string encode_stop_reply(std::string_view message) {
-    std::string out;
+syntax::String encode_stop_reply(std::string_view message) {
+    syntax::String out;
     put_text(out, Record().u8(static_cast<std::uint8_t>(ReplyTag::Stop)), message);
     return out;
 }

@@ -19,10 +19,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "syntax/one_of.hpp"
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::bridge {
@@ -43,9 +43,9 @@ struct DecodedRequest {
 syntax::OneOf<DecodedRequest, TooDeep> decode_request(std::string_view bytes);
 
 // Appends the trees of `stream` in the format above.
-void encode_trees(const syntax::TokenStream& stream, std::string& out);
+void encode_trees(const syntax::TokenStream& stream, syntax::String& out);
 
-std::string encode_tokens_reply(const syntax::TokenStream& stream);
-std::string encode_stop_reply(std::string_view message);
+syntax::String encode_tokens_reply(const syntax::TokenStream& stream);
+syntax::String encode_stop_reply(std::string_view message);
 
 }  // namespace zelto::bridge

@@ -1,7 +1,5 @@
 #include "de/enum_adjacently.hpp"
 
-#include <string>
-
 #include "de/enum_untagged.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -13,6 +11,7 @@
 #include "syntax/literal_build.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/string.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::de {
@@ -286,7 +285,7 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
             quote("__Field::#ident => #body", {{"ident", field_ident_for_index(i)}, {"body", MatchArmView(body)}}));
     }
     DeGenerics generics = params.split_generics();
-    std::string expecting = expecting_text(attrs.expecting(), "adjacently tagged enum " + params.type_name_text());
+    syntax::String expecting = expecting_text(attrs.expecting(), "adjacently tagged enum " + params.type_name_text());
     Literal tag = syntax::string_literal(tag_name);
     Literal content = syntax::string_literal(content_name);
 

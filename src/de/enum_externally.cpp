@@ -1,7 +1,5 @@
 #include "de/enum_externally.hpp"
 
-#include <string>
-
 #include "de/deserialize_with.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -13,6 +11,7 @@
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::de {
@@ -143,7 +142,7 @@ TokenStream external_match_variant(const DeParams& params, syntax::Slice<Variant
 ExprOrBlock gen_external_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
                                            const ContainerAttrs& attrs) {
     DeGenerics generics = params.split_generics();
-    std::string expecting = expecting_text(attrs.expecting(), "enum " + params.type_name_text());
+    syntax::String expecting = expecting_text(attrs.expecting(), "enum " + params.type_name_text());
     VariantNameTable names = gen_variant_name_table_and_identifier(variants);
     TokenStream visit_enum = quote(R"(
         fn visit_enum<__A>(self, __data: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>

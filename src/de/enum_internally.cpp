@@ -1,7 +1,5 @@
 #include "de/enum_internally.hpp"
 
-#include <string>
-
 #include "de/deserialize_with.hpp"
 #include "de/enum_untagged.hpp"
 #include "de/params.hpp"
@@ -14,6 +12,7 @@
 #include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::de {
@@ -78,7 +77,7 @@ ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, syntax::Slice
     for (std::size_t i = 0; i < variants.size(); ++i)
         if (internal_enum_deserializer_is_kept(variants[i]))
             arms.push_back(internal_enum_deserializer_variant_arm(i, variants[i], params, attrs));
-    std::string expecting = expecting_text(attrs.expecting(), "internally tagged enum " + params.type_name_text());
+    syntax::String expecting = expecting_text(attrs.expecting(), "internally tagged enum " + params.type_name_text());
     // The tag comes out as the variant identifier, the rest of the input as
     // buffered content that the chosen variant then reads.
     return ExprOrBlock::block(quote(R"(

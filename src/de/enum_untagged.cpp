@@ -1,7 +1,5 @@
 #include "de/enum_untagged.hpp"
 
-#include <string>
-
 #include "de/deserialize_with.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -13,6 +11,7 @@
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::de {
@@ -64,7 +63,7 @@ ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, syntax::Slice
     for (const VariantModel& variant : variants)
         if (untagged_enum_deserializer_is_kept(variant))
             attempts.push_back(untagged_enum_deserializer_variant_attempt(params, variant, attrs));
-    std::string message =
+    syntax::String message =
         expecting_text(attrs.expecting(), "data did not match any variant of untagged enum " + params.type_name_text());
     // Each attempt reads the buffered input by reference, so a failed one
     // leaves the whole input for the next.

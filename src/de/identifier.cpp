@@ -1,13 +1,12 @@
 #include "de/identifier.hpp"
 
-#include <string>
-
 #include "de/params.hpp"
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::de {
 
@@ -120,8 +119,8 @@ TokenStream identifier_unknown_name_error(IdentifierKind kind) {
 }
 
 TokenStream identifier_index_out_of_range(IdentifierKind kind, std::size_t entry_count) {
-    std::string message =
-        std::string(identifier_noun(kind)) + " index 0 <= i < " + std::to_string(entry_count);
+    syntax::String message =
+        syntax::String(identifier_noun(kind)) + " index 0 <= i < " + syntax::to_string(entry_count);
     return quote(
         "_zelto::__private229::Err(_zelto::de::Error::invalid_value(_zelto::de::Unexpected::Unsigned(__value), "
         "&#message,))",
@@ -143,8 +142,8 @@ TokenStream newtype_fallthrough_expr(const TokenStream& this_value, const syntax
 }  // namespace
 
 ExprOrBlock gen_identifier_visitor_methods(const IdentifierVisitorMethods& args) {
-    std::string expecting = args.expecting ? std::string(*args.expecting)
-                                           : std::string(identifier_noun(args.kind)) + " identifier";
+    syntax::String expecting = args.expecting ? syntax::String(*args.expecting)
+                                           : syntax::String(identifier_noun(args.kind)) + " identifier";
 
     syntax::Vector<TokenStream> index_arms;
     syntax::Vector<TokenStream> string_arms;

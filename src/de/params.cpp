@@ -65,7 +65,7 @@ DeParams DeParams::build(const ContainerModel& model) {
     return params;
 }
 
-std::string DeParams::type_name_text() const { return type_path.segments.back().ident.text; }
+syntax::String DeParams::type_name_text() const { return type_path.segments.back().ident.text; }
 
 DeGenerics DeParams::split_generics() const {
     return DeGenerics{syntax::tokens_of(LifetimeExtendedImplGenerics{this}),

@@ -3,12 +3,11 @@
 // and the generics of the generated impls.
 #pragma once
 
-#include <string>
-
 #include "internals/attr.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/one_of.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::internals {
 struct ContainerModel;
@@ -67,7 +66,7 @@ struct DeParams {
 
     // The identifier text of the last segment of `type_path`, as written
     // (a raw identifier keeps its `r#`).
-    std::string type_name_text() const;
+    syntax::String type_name_text() const;
     // `#delife`: `'de`, or `'static` for a Static borrow set.
     syntax::TokenStream borrow_lifetime() const { return borrow_set.borrow_lifetime(); }
     DeGenerics split_generics() const;

@@ -1,6 +1,5 @@
 #include "de/struct_.hpp"
 
-#include <string>
 #include <utility>
 
 #include "de/deserialize_with.hpp"
@@ -12,6 +11,7 @@
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::de {
 
@@ -232,7 +232,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
     DeGenerics generics = params.split_generics();
     TokenStream delife = params.borrow_lifetime();
     TokenStream construct = constructor_path(params, target.variant);
-    std::string expecting =
+    syntax::String expecting =
         target.kind == Kind::BracedStruct
             ? expecting_text(attrs.expecting(), "struct " + params.type_name_text())
             : expecting_text(attrs.expecting(), "struct variant " + params.type_name_text() + "::" + target.variant->text);

@@ -1,6 +1,5 @@
 #include "de/tuple.hpp"
 
-#include <string>
 #include <utility>
 
 #include "de/deserialize_with.hpp"
@@ -13,6 +12,7 @@
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::de {
 
@@ -38,9 +38,9 @@ bool is_unskipped_flatten(const FieldModel& field) {
 }
 
 // The text of a short sequence: the caller's text with the element count.
-std::string seq_length_text(std::string_view expecting, std::size_t read_count) {
-    if (read_count == 1) return std::string(expecting) + " with 1 element";
-    return std::string(expecting) + " with " + std::to_string(read_count) + " elements";
+syntax::String seq_length_text(std::string_view expecting, std::size_t read_count) {
+    if (read_count == 1) return syntax::String(expecting) + " with 1 element";
+    return syntax::String(expecting) + " with " + syntax::to_string(read_count) + " elements";
 }
 
 const internals::FieldSelector& seq_result_selector(const FieldModel& field) { return field.selector; }
@@ -156,7 +156,7 @@ TokenStream into_visitor_value(const DeParams& params, TokenStream value) {
 
 ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& params, const syntax::Vector<FieldModel>& fields,
                                SeqResult result, const ContainerAttrs& attrs, std::string_view expecting) {
-    std::string length_text = expecting_text(attrs.expecting(), seq_length_text(expecting, tuple_read_count(fields)));
+    syntax::String length_text = expecting_text(attrs.expecting(), seq_length_text(expecting, tuple_read_count(fields)));
 
     std::size_t element_index = 0;
     syntax::Vector<TokenStream> statements;
@@ -190,7 +190,7 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
     DeGenerics generics = params.split_generics();
     TokenStream construct = constructor_path(params, target.variant);
 
-    std::string expecting =
+    syntax::String expecting =
         target.kind == TupleDeTarget::Kind::TupleStruct
             ? expecting_text(attrs.expecting(), "tuple struct " + params.type_name_text())
             : expecting_text(attrs.expecting(), "tuple variant " + params.type_name_text() + "::" + target.variant->text);

@@ -1,11 +1,10 @@
 #include "de/unit.hpp"
 
-#include <string>
-
 #include "de/params.hpp"
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::de {
 
@@ -15,7 +14,7 @@ using syntax::quote;
 ExprOrBlock gen_unit_struct_deserializer(const DeParams& params, const internals::ContainerModel& model) {
     const internals::ContainerAttrs& attrs = model.attrs;
     DeGenerics generics = params.split_generics();
-    std::string expecting = expecting_text(attrs.expecting(), "unit struct " + params.type_name_text());
+    syntax::String expecting = expecting_text(attrs.expecting(), "unit struct " + params.type_name_text());
     TokenStream visit_unit = quote(R"(
         #[inline]
         fn visit_unit<__E>(self) -> _zelto::__private229::Result<Self::Value, __E>

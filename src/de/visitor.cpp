@@ -65,8 +65,8 @@ TokenStream expecting_method(std::string_view expecting) {
                  {{"expecting", syntax::string_literal(expecting)}});
 }
 
-std::string expecting_text(syntax::Optional<std::string_view> container_text, std::string fallback) {
-    if (container_text) return std::string(*container_text);
+syntax::String expecting_text(syntax::Optional<std::string_view> container_text, syntax::String fallback) {
+    if (container_text) return syntax::String(*container_text);
     return fallback;
 }
 

@@ -2,10 +2,10 @@
 // its `Visitor` impl with `expecting`, and its value.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "syntax/optional.hpp"
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::de {
@@ -35,6 +35,6 @@ syntax::TokenStream named_visitor_value(const syntax::Ident& name, const DeParam
 syntax::TokenStream expecting_method(std::string_view expecting);
 
 // The container's `expecting` text when given, else `fallback`.
-std::string expecting_text(syntax::Optional<std::string_view> container_text, std::string fallback);
+syntax::String expecting_text(syntax::Optional<std::string_view> container_text, syntax::String fallback);
 
 }  // namespace zelto::de

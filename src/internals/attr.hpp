@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "internals/case.hpp"
@@ -17,6 +16,7 @@
 #include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/sorted_set.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::internals {
 
@@ -49,11 +49,11 @@ struct DefaultPolicy {
 struct TagStyle {
     struct External {};
     struct Internal {
-        std::string tag;
+        syntax::String tag;
     };
     struct Adjacent {
-        std::string tag;
-        std::string content;
+        syntax::String tag;
+        syntax::String content;
     };
     struct Untagged {};
     syntax::OneOf<External, Internal, Adjacent, Untagged> kind;
@@ -117,7 +117,7 @@ private:
     IdentifierRole identifier_role_ = IdentifierRole::NotIdentifier;
     syntax::Optional<syntax::Path> crate_path_;
     bool repr_packed_ = false;
-    syntax::Optional<std::string> expecting_;
+    syntax::Optional<syntax::String> expecting_;
     bool non_exhaustive_ = false;
 };
 

@@ -1,9 +1,8 @@
 #include "internals/attr_borrow.hpp"
 
-#include <string>
-
 #include "internals/attr_readers.hpp"
 #include "internals/message.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::internals {
 namespace {

@@ -58,8 +58,8 @@ struct ContainerSlots {
     SidedSlots<CaseRule> rename_all_fields;
     SidedSlots<syntax::WherePredicates> bound;
     FlagSlot untagged;
-    AttrSlot<std::string> tag;
-    AttrSlot<std::string> content;
+    AttrSlot<syntax::String> tag;
+    AttrSlot<syntax::String> content;
     AttrSlot<syntax::Type> from_type;
     AttrSlot<syntax::Type> try_from_type;
     AttrSlot<syntax::Type> into_type;
@@ -67,7 +67,7 @@ struct ContainerSlots {
     FlagSlot field_identifier;
     FlagSlot variant_identifier;
     AttrSlot<syntax::Path> crate_path;
-    AttrSlot<std::string> expecting;
+    AttrSlot<syntax::String> expecting;
 };
 
 syntax::Optional<SpannedName> name_of(syntax::Optional<LitStr> lit) {
@@ -108,7 +108,7 @@ public:
 
 private:
     // Recorded at the entry; the list goes on and no slot changes.
-    Status misplaced(MetaEntry& entry, std::string message) {
+    Status misplaced(MetaEntry& entry, syntax::String message) {
         c_.report_parse_error(entry.error(std::move(message)));
         return syntax::ok_status();
     }
@@ -236,8 +236,8 @@ void scan_repr_for_packed(const syntax::TokenStream& args, bool& repr_packed) {
 }
 
 TagStyle resolve_tag_style(const ErrorCollector& collector, const syntax::DeriveInput& item,
-                           FlagSlot& untagged_slot, AttrSlot<std::string>& tag_slot,
-                           AttrSlot<std::string>& content_slot) {
+                           FlagSlot& untagged_slot, AttrSlot<syntax::String>& tag_slot,
+                           AttrSlot<syntax::String>& content_slot) {
     auto untagged = untagged_slot.slot.take_with_origin();
     auto tag = tag_slot.take_with_origin();
     auto content = content_slot.take_with_origin();

@@ -1,4 +1,3 @@
-#include <string>
 #include <utility>
 
 #include "internals/attr.hpp"
@@ -7,6 +6,7 @@
 #include "internals/attr_slots.hpp"
 #include "internals/attr_store.hpp"
 #include "internals/message.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::internals {
 namespace {
@@ -134,7 +134,7 @@ FieldAttrs FieldAttrs::from_field(const ErrorCollector& collector, std::size_t i
                                   const syntax::Ident& private_module) {
     FieldSlots slots(collector);
     SpannedName source = field.ident ? SpannedName::from_ident(strip_raw_prefix(*field.ident))
-                                     : SpannedName{std::to_string(index), syntax::Span::call_site()};
+                                     : SpannedName{syntax::to_string(index), syntax::Span::call_site()};
 
     if (const BorrowRequest* request = enclosing_variant_borrow(variant))
         store_borrow(collector, source, field, request->path, request->lifetimes,

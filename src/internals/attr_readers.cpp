@@ -26,7 +26,7 @@ auto reparse(const LitStr& lit, Parse parse) -> decltype(parse(syntax::TokenStre
 template <class T, class Parse>
 Result<syntax::Optional<T>> read_literal_as(const ErrorCollector& collector, std::string_view keyword,
                                          MetaEntry& entry, Parse parse,
-                                         std::string (*message)(std::string_view, const LitStr&)) {
+                                         syntax::String (*message)(std::string_view, const LitStr&)) {
     Result<syntax::Optional<LitStr>> lit = read_string_value(collector, keyword, entry);
     if (!lit) return std::move(lit).error();
     if (!*lit) return syntax::Optional<T>();
@@ -38,11 +38,11 @@ Result<syntax::Optional<T>> read_literal_as(const ErrorCollector& collector, std
     return syntax::Optional<T>(std::move(*parsed));
 }
 
-std::string type_parse_message(std::string_view keyword, const LitStr& lit) {
+syntax::String type_parse_message(std::string_view keyword, const LitStr& lit) {
     return fill_message("failed to parse type: {} = {}", {keyword, syntax::debug_escape(lit.value)});
 }
 
-std::string path_parse_message(std::string_view, const LitStr& lit) {
+syntax::String path_parse_message(std::string_view, const LitStr& lit) {
     return fill_message("failed to parse path: {}", {syntax::debug_escape(lit.value)});
 }
 
@@ -177,7 +177,7 @@ syntax::Optional<LifetimeSet> parse_lifetime_list(const ErrorCollector& collecto
     while (!input.is_empty()) {
         Result<syntax::Lifetime> lifetime = input.parse_lifetime();
         if (!lifetime) return syntax::nullopt;
-        std::string text = lifetime->text();
+        syntax::String text = lifetime->text();
         if (!set.insert(std::move(*lifetime)).second)
             collector.report_at_tokens(lit, fill_message("duplicate borrowed lifetime `{}`", {text}));
         if (input.is_empty()) break;
@@ -258,9 +258,11 @@ bool path_is_plain_ident(const syntax::Path& path, std::string_view text) {
     return syntax::path_equals_keyword(path, text);
 }
 
-std::string entry_path_text(const syntax::Path& path) {
-    std::string text = syntax::tokens_of(path).to_string();
-    std::erase(text, ' ');
+syntax::String entry_path_text(const syntax::Path& path) {
+    syntax::String spaced = syntax::tokens_of(path).to_string();
+    syntax::String text;
+    for (char c : spaced)
+        if (c != ' ') text.push_back(c);
     return text;
 }
 

@@ -7,7 +7,6 @@
 // once and which ends the reading of that list.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "internals/attr.hpp"
@@ -19,6 +18,7 @@
 #include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/result.hpp"
+#include "syntax/string.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::internals {
@@ -87,7 +87,7 @@ bool path_is_plain_ident(const syntax::Path& path, std::string_view text);
 
 // The entry's path as the unknown-keyword messages print it: its tokens
 // with every space removed.
-std::string entry_path_text(const syntax::Path& path);
+syntax::String entry_path_text(const syntax::Path& path);
 
 // Calls `handler` for every entry of every `zelto(...)` list in `attrs`,
 // skipping empty lists; the first error of a list is recorded and reading

@@ -3,19 +3,19 @@
 // later occurrence is reported at its own keyword, under the slot's keyword.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <utility>
 
 #include "internals/ctxt.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::internals {
 
 // "duplicate zelto attribute `keyword`"
-std::string duplicate_attribute_message(std::string_view keyword);
+syntax::String duplicate_attribute_message(std::string_view keyword);
 
 // A keyword with one value. `Path` is any node that renders through
 // `to_tokens`: the entry's path, kept as the location of a later message.

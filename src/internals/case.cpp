@@ -32,29 +32,29 @@ constexpr RuleName kRuleNames[] = {
 char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
-std::string to_ascii_upper(std::string s) {
+syntax::String to_ascii_upper(syntax::String s) {
     for (char& c : s) c = ascii_upper(c);
     return s;
 }
 
-std::string to_ascii_lower(std::string s) {
+syntax::String to_ascii_lower(syntax::String s) {
     for (char& c : s) c = ascii_lower(c);
     return s;
 }
 
-std::string replace_underscores(std::string s) {
+syntax::String replace_underscores(syntax::String s) {
     for (char& c : s)
         if (c == '_') c = '-';
     return s;
 }
 
-std::string lower_first(std::string s) {
+syntax::String lower_first(syntax::String s) {
     if (!s.empty()) s[0] = ascii_lower(s[0]);
     return s;
 }
 
-std::string field_to_pascal(std::string_view name) {
-    std::string out;
+syntax::String field_to_pascal(std::string_view name) {
+    syntax::String out;
     bool capitalize = true;
     for (char c : name) {
         if (c == '_') {
@@ -71,8 +71,8 @@ std::string field_to_pascal(std::string_view name) {
 
 // The uppercase test is Unicode's (a word starts at any uppercase letter);
 // only the lowering is ASCII.
-std::string variant_to_snake(std::string_view name) {
-    std::string out;
+syntax::String variant_to_snake(std::string_view name) {
+    syntax::String out;
     std::size_t pos = 0;
     bool first = true;
     while (pos < name.size()) {
@@ -87,8 +87,8 @@ std::string variant_to_snake(std::string_view name) {
 
 }  // namespace
 
-std::string CaseRuleError::message() const {
-    std::string expected;
+syntax::String CaseRuleError::message() const {
+    syntax::String expected;
     for (const RuleName& r : kRuleNames) {
         if (!expected.empty()) expected += ", ";
         expected += syntax::debug_escape(r.text);
@@ -100,41 +100,41 @@ std::string CaseRuleError::message() const {
 syntax::OneOf<CaseRule, CaseRuleError> parse_case_rule(std::string_view text) {
     for (const RuleName& r : kRuleNames)
         if (r.text == text) return r.rule;
-    return CaseRuleError{std::string(text)};
+    return CaseRuleError{syntax::String(text)};
 }
 
-std::string convert_field_name(CaseRule rule, std::string_view name) {
+syntax::String convert_field_name(CaseRule rule, std::string_view name) {
     switch (rule) {
     case CaseRule::Unchanged:
     case CaseRule::Lowercase:
     case CaseRule::SnakeCase:
-        return std::string(name);
+        return syntax::String(name);
     case CaseRule::Uppercase:
     case CaseRule::ScreamingSnakeCase:
-        return to_ascii_upper(std::string(name));
+        return to_ascii_upper(syntax::String(name));
     case CaseRule::PascalCase:
         return field_to_pascal(name);
     case CaseRule::CamelCase:
         return lower_first(field_to_pascal(name));
     case CaseRule::KebabCase:
-        return replace_underscores(std::string(name));
+        return replace_underscores(syntax::String(name));
     case CaseRule::ScreamingKebabCase:
-        return replace_underscores(to_ascii_upper(std::string(name)));
+        return replace_underscores(to_ascii_upper(syntax::String(name)));
     }
     unreachable("case rule out of range");
 }
 
-std::string convert_variant_name(CaseRule rule, std::string_view name) {
+syntax::String convert_variant_name(CaseRule rule, std::string_view name) {
     switch (rule) {
     case CaseRule::Unchanged:
     case CaseRule::PascalCase:
-        return std::string(name);
+        return syntax::String(name);
     case CaseRule::Lowercase:
-        return to_ascii_lower(std::string(name));
+        return to_ascii_lower(syntax::String(name));
     case CaseRule::Uppercase:
-        return to_ascii_upper(std::string(name));
+        return to_ascii_upper(syntax::String(name));
     case CaseRule::CamelCase:
-        return lower_first(std::string(name));
+        return lower_first(syntax::String(name));
     case CaseRule::SnakeCase:
         return variant_to_snake(name);
     case CaseRule::ScreamingSnakeCase:

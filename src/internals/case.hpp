@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "syntax/one_of.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::internals {
 
@@ -24,18 +24,18 @@ enum class CaseRule : std::uint8_t {
 
 // A rule text that names no rule.
 struct CaseRuleError {
-    std::string text;
+    syntax::String text;
 
-    std::string message() const;
+    syntax::String message() const;
 };
 
 // Exact, case-sensitive match against the rule texts; no trimming.
 syntax::OneOf<CaseRule, CaseRuleError> parse_case_rule(std::string_view text);
 
 // A field identifier is taken to be written in snake_case.
-std::string convert_field_name(CaseRule rule, std::string_view name);
+syntax::String convert_field_name(CaseRule rule, std::string_view name);
 // A variant identifier is taken to be written in PascalCase.
-std::string convert_variant_name(CaseRule rule, std::string_view name);
+syntax::String convert_variant_name(CaseRule rule, std::string_view name);
 
 // `rule` unless it is Unchanged, else `other`.
 constexpr CaseRule or_fallback(CaseRule rule, CaseRule other) {

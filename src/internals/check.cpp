@@ -1,10 +1,10 @@
 #include "internals/check.hpp"
 
-#include <string>
 #include <utility>
 
 #include "internals/message.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::internals {
 namespace {
@@ -30,7 +30,7 @@ void validate_tuple_default_order(const ErrorCollector& collector, const Contain
                 s->fields[i].field_type,
                 fill_message(
                     "field must have #[zelto(default)] because previous field {} has #[zelto(default)]",
-                    {std::to_string(*first_default)}));
+                    {syntax::to_string(*first_default)}));
         }
     }
 }
@@ -75,7 +75,7 @@ void validate_flatten_placement(const ErrorCollector& collector, const Container
 
 // The message for one variant, or null when it is accepted. A row that
 // exempts the last variant gives nothing for it.
-syntax::Optional<std::string> other_and_identifier_finding(const VariantModel& variant, bool is_last,
+syntax::Optional<syntax::String> other_and_identifier_finding(const VariantModel& variant, bool is_last,
                                                         IdentifierRole role,
                                                         const TagStyle& style) {
     if (variant.attrs.other()) {
@@ -85,7 +85,7 @@ syntax::Optional<std::string> other_and_identifier_finding(const VariantModel& v
             return "#[zelto(other)] cannot appear on untagged enum";
         if (variant.shape == FieldShape::Unit)
             return is_last ? syntax::nullopt
-                           : syntax::Optional<std::string>("#[zelto(other)] must be on the last variant");
+                           : syntax::Optional<syntax::String>("#[zelto(other)] must be on the last variant");
         return "#[zelto(other)] must be on a unit variant";
     }
     if (role == IdentifierRole::NotIdentifier || variant.shape == FieldShape::Unit)
@@ -105,16 +105,16 @@ void validate_other_and_identifier_variants(const ErrorCollector& collector,
     if (!variants) return;
     for (std::size_t i = 0; i < variants->size(); ++i) {
         const VariantModel& variant = (*variants)[i];
-        syntax::Optional<std::string> message =
+        syntax::Optional<syntax::String> message =
             other_and_identifier_finding(variant, i + 1 == variants->size(),
                                          model.attrs.identifier_role(), model.attrs.tag_style());
         if (message) collector.report_at_tokens(variant.source, std::move(*message));
     }
 }
 
-std::string describe_field_selector(const FieldSelector& selector) {
+syntax::String describe_field_selector(const FieldSelector& selector) {
     if (const syntax::Ident* name = selector.name()) return "`" + name->text + "`";
-    return "#" + std::to_string(selector.index()->value);
+    return "#" + syntax::to_string(selector.index()->value);
 }
 
 void validate_variant_with_vs_skip(const ErrorCollector& collector, const ContainerModel& model) {
@@ -155,7 +155,7 @@ void validate_variant_with_vs_skip(const ErrorCollector& collector, const Contai
 }
 
 bool field_name_conflicts_with_tag(const VariantModel& variant, const FieldModel& field,
-                                   const std::string& tag) {
+                                   const syntax::String& tag) {
     const FieldAttrs& attrs = field.attrs;
     if (!attrs.skip_serializing() && !variant.attrs.skip_serializing() &&
         attrs.wire_names().ser_name().text == tag)
@@ -167,7 +167,7 @@ bool field_name_conflicts_with_tag(const VariantModel& variant, const FieldModel
 }
 
 void report_internal_tag_conflict(const ErrorCollector& collector, const ContainerModel& model,
-                                  const std::string& tag) {
+                                  const syntax::String& tag) {
     collector.report_at_tokens(
         model.source, fill_message("variant field name `{}` conflicts with internal tag", {tag}));
 }

@@ -12,11 +12,11 @@ ErrorCollector::~ErrorCollector() noexcept(false) {
 }
 
 void ErrorCollector::report_at_tokens(const syntax::TokenStream& tokens,
-                                      std::string message) const {
+                                      syntax::String message) const {
     push(syntax::error_at_tokens(tokens, std::move(message)));
 }
 
-void ErrorCollector::report_at_tokens(syntax::Span span, std::string message) const {
+void ErrorCollector::report_at_tokens(syntax::Span span, syntax::String message) const {
     push(syntax::error_at(span, std::move(message)));
 }
 
@@ -32,8 +32,8 @@ syntax::Optional<syntax::Error> ErrorCollector::finish() {
     return combined;
 }
 
-std::string ErrorCollector::display_text(const syntax::Error& error) {
-    return error.messages.empty() ? std::string() : error.messages.front().text;
+syntax::String ErrorCollector::display_text(const syntax::Error& error) {
+    return error.messages.empty() ? syntax::String() : error.messages.front().text;
 }
 
 void ErrorCollector::push(syntax::Error error) const {

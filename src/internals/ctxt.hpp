@@ -6,10 +6,9 @@
 // being finished is a program error and stops the expansion.
 #pragma once
 
-#include <string>
-
 #include "syntax/error.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
@@ -28,11 +27,11 @@ public:
     // holds the same `const ErrorCollector&`.
 
     // Located from the first to the last token; the call site when empty.
-    void report_at_tokens(const syntax::TokenStream& tokens, std::string message) const;
-    void report_at_tokens(syntax::Span span, std::string message) const;
+    void report_at_tokens(const syntax::TokenStream& tokens, syntax::String message) const;
+    void report_at_tokens(syntax::Span span, syntax::String message) const;
     // Any syntax node that renders itself through `to_tokens(node, stream)`.
     template <class Node>
-    void report_at_tokens(const Node& node, std::string message) const {
+    void report_at_tokens(const Node& node, syntax::String message) const {
         push(syntax::error_at_node(node, std::move(message)));
     }
     // An error value as message: its display text (the first message).
@@ -49,7 +48,7 @@ public:
     syntax::Optional<syntax::Error> finish();
 
 private:
-    static std::string display_text(const syntax::Error& error);
+    static syntax::String display_text(const syntax::Error& error);
     void push(syntax::Error error) const;
 
     // Present while open, absent once finished.

@@ -2,15 +2,14 @@
 // value with escapes resolved.
 #pragma once
 
-#include <string>
-
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
 
 struct LitStr {
     syntax::Literal token;
-    std::string value;
+    syntax::String value;
 };
 
 inline void to_tokens(const LitStr& lit, syntax::TokenStream& out) { out.push(lit.token); }

@@ -2,8 +2,8 @@
 
 namespace zelto::internals {
 
-std::string fill_message(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string out;
+syntax::String fill_message(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    syntax::String out;
     auto arg = args.begin();
     std::size_t pos = 0;
     while (pos < pattern.size()) {

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 #include <string_view>
+
+#include "syntax/string.hpp"
 
 namespace zelto::internals {
 
 // Replaces each "{}" of `pattern`, in order, with the next argument.
-std::string fill_message(std::string_view pattern, std::initializer_list<std::string_view> args);
+syntax::String fill_message(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 }  // namespace zelto::internals

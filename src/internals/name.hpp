@@ -3,20 +3,20 @@
 #pragma once
 
 #include <compare>
-#include <string>
 #include <string_view>
 
 #include "internals/attr_slots.hpp"
 #include "internals/case.hpp"
 #include "internals/lit_str.hpp"
 #include "syntax/sorted_set.hpp"
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
 
 // Equality and order look at the text alone (byte-wise).
 struct SpannedName {
-    std::string text;
+    syntax::String text;
     syntax::Span span;
 
     // The caller removes any "r#" first.
@@ -31,7 +31,7 @@ struct SpannedName {
 
 // The identifier without any leading "r#", at the same location.
 inline syntax::Ident strip_raw_prefix(const syntax::Ident& ident) {
-    return syntax::Ident{std::string(ident.unraw()), ident.span};
+    return syntax::Ident{syntax::String(ident.unraw()), ident.span};
 }
 
 // One string literal of the text, at the name's location.
@@ -54,7 +54,7 @@ public:
 
     // Converts the sides that `rename` did not set, then accepts the
     // deserialize name. Locations stay.
-    using Converter = std::string (*)(CaseRule, std::string_view);
+    using Converter = syntax::String (*)(CaseRule, std::string_view);
     void apply_case_rules(CaseRule ser, CaseRule de, Converter convert);
 
 private:

@@ -1,15 +1,14 @@
 #include "ser/enum_arms.hpp"
 
-#include <string>
-
 #include "private_module.hpp"
-#include "syntax/stop.hpp"
 #include "self_path.hpp"
 #include "ser/adjacent.hpp"
 #include "ser/variant_body.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::ser {
 
@@ -26,7 +25,7 @@ namespace {
 constexpr std::uint64_t kMaxVariantCount = 4294967295u;
 
 TokenStream skipped_variant_arm(const SerParams& params, const VariantModel& variant) {
-    std::string message = "the enum variant " + params.type_name_text() + "::" + variant.ident.text +
+    syntax::String message = "the enum variant " + params.type_name_text() + "::" + variant.ident.text +
                           " cannot be serialized";
     TokenStream rest;
     if (variant.shape == FieldShape::Named)

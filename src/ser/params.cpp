@@ -35,7 +35,7 @@ SerParams SerParams::build(const ContainerModel& model) {
     return params;
 }
 
-std::string SerParams::type_name_text() const { return type_path.segments.back().ident.text; }
+syntax::String SerParams::type_name_text() const { return type_path.segments.back().ident.text; }
 
 bool field_gets_ser_bound(const FieldAttrs& field, const VariantAttrs* variant) {
     return !field.skip_serializing() && !field.serialize_with() && !field.serialize_bound() &&

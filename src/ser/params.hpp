@@ -3,10 +3,9 @@
 // the impl.
 #pragma once
 
-#include <string>
-
 #include "internals/ast.hpp"
 #include "syntax/ast.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::ser {
 
@@ -22,7 +21,7 @@ struct SerParams {
     static SerParams build(const internals::ContainerModel& model);
 
     // The derived type's own name, or the last segment of the `remote` path.
-    std::string type_name_text() const;
+    syntax::String type_name_text() const;
 };
 
 // True for a field whose type must implement `Serialize` for the generated

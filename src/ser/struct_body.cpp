@@ -1,13 +1,13 @@
 #include "ser/struct_body.hpp"
 
 #include <cstdint>
-#include <string>
 
-#include "syntax/stop.hpp"
 #include "self_path.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::ser {
 
@@ -105,8 +105,8 @@ ExprOrBlock emit_named_struct_dispatch(const SerParams& params, const syntax::Ve
                                        const ContainerAttrs& container) {
     if (static_cast<std::uint64_t>(fields.size()) > kMaxFieldCount)
         stop("too many fields in " + container.wire_names().ser_name().text + ": " +
-             std::to_string(fields.size()) + ", maximum supported count is " +
-             std::to_string(kMaxFieldCount));
+             syntax::to_string(fields.size()) + ", maximum supported count is " +
+             syntax::to_string(kMaxFieldCount));
     for (const FieldModel& field : fields)
         if (field.attrs.flatten() && !field.attrs.skip_serializing())
             return emit_struct_map_body(params, fields, container);

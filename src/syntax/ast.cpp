@@ -2,8 +2,8 @@
 
 namespace zelto::syntax {
 
-std::string Operator::text() const {
-    std::string s;
+syntax::String Operator::text() const {
+    syntax::String s;
     for (const auto& p : puncts) s += p.ch;
     return s;
 }

@@ -8,13 +8,13 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "syntax/one_of.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
@@ -85,7 +85,7 @@ struct Sym {
 struct Operator {
     Vector<Punct> puncts;
 
-    std::string text() const;
+    syntax::String text() const;
     Span span() const { return puncts.empty() ? Span::call_site() : puncts.front().span; }
 };
 
@@ -175,7 +175,7 @@ struct Lifetime {
     Span apostrophe;
     Ident ident;
 
-    std::string text() const { return "'" + ident.text; }
+    syntax::String text() const { return "'" + ident.text; }
     friend bool operator==(const Lifetime& a, const Lifetime& b) { return a.ident.text == b.ident.text; }
     friend bool operator<(const Lifetime& a, const Lifetime& b) { return a.ident.text < b.ident.text; }
 };

@@ -2,15 +2,14 @@
 // token, rendered as one compile-error invocation per message.
 #pragma once
 
-#include <string>
-
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
 struct ErrorMessage {
-    std::string text;
+    syntax::String text;
     Span start;
     Span end;
 };
@@ -28,14 +27,14 @@ struct Error {
     TokenStream to_compile_errors() const;
 };
 
-Error error_at(Span span, std::string text);
-Error error_spanning(Span start, Span end, std::string text);
+Error error_at(Span span, syntax::String text);
+Error error_spanning(Span start, Span end, syntax::String text);
 // From the first to the last token of a stream; the call site when empty.
-Error error_at_tokens(const TokenStream& tokens, std::string text);
+Error error_at_tokens(const TokenStream& tokens, syntax::String text);
 
 // Any syntax node that renders itself through `to_tokens(node, stream)`.
 template <class Node>
-Error error_at_node(const Node& node, std::string text) {
+Error error_at_node(const Node& node, syntax::String text) {
     TokenStream tokens;
     to_tokens(node, tokens);
     return error_at_tokens(tokens, std::move(text));

@@ -1,9 +1,8 @@
 #include "syntax/lexer.hpp"
 
-#include <string>
-
 #include "syntax/literal_build.hpp"
 #include "syntax/scan.hpp"
+#include "syntax/string.hpp"
 #include "syntax/unicode.hpp"
 #include "syntax/vector.hpp"
 
@@ -33,8 +32,8 @@ bool may_not_be_raw(std::string_view name) {
     return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
 
-std::string char_for_message(char32_t c) {
-    std::string out;
+syntax::String char_for_message(char32_t c) {
+    syntax::String out;
     if (unicode::is_printable(c)) unicode::append_utf8(out, c);
     else unicode::append_unicode_escape(out, c);
     return out;
@@ -62,7 +61,7 @@ public:
         if (!open_.empty()) {
             char open = open_.back().open;
             return error_at(open_.back().group.open,
-                            std::string("unclosed delimiter `") + open + "`");
+                            syntax::String("unclosed delimiter `") + open + "`");
         }
         return std::move(trees_);
     }
@@ -105,7 +104,7 @@ private:
         return map_->add(cursor_at_);
     }
 
-    Error fail(std::size_t offset, std::string message) {
+    Error fail(std::size_t offset, syntax::String message) {
         return error_at(span_at(offset), std::move(message));
     }
 
@@ -132,7 +131,7 @@ private:
         if (b == '/' && byte_at(start + 1) == '*') return block_comment();
         if (auto lit = scan::literal_at(text_, start)) {
             if (lit->error) return fail(start, lit->error);
-            trees_.push(Literal{std::string(text_.substr(start, lit->end - start)), span_at(start)});
+            trees_.push(Literal{syntax::String(text_.substr(start, lit->end - start)), span_at(start)});
             pos_ = lit->end;
             return ok_status();
         }
@@ -159,8 +158,8 @@ private:
             std::size_t end = scan::ident_end(text_, start + 2);
             std::string_view name = text_.substr(start + 2, end - start - 2);
             if (may_not_be_raw(name))
-                return fail(start, "`" + std::string(name) + "` cannot be a raw identifier");
-            trees_.push(Ident{std::string(text_.substr(start, end - start)), span_at(start)});
+                return fail(start, "`" + syntax::String(name) + "` cannot be a raw identifier");
+            trees_.push(Ident{syntax::String(text_.substr(start, end - start)), span_at(start)});
             pos_ = end;
             return ok_status();
         }
@@ -168,8 +167,8 @@ private:
         std::string_view name = text_.substr(start, end - start);
         char n = byte_at(end);
         if (n == '#' || n == '"' || n == '\'')
-            return fail(start, "prefix `" + std::string(name) + "` is unknown");
-        trees_.push(Ident{std::string(name), span_at(start)});
+            return fail(start, "prefix `" + syntax::String(name) + "` is unknown");
+        trees_.push(Ident{syntax::String(name), span_at(start)});
         pos_ = end;
         return ok_status();
     }
@@ -186,15 +185,15 @@ private:
             end = scan::ident_end(text_, name_start + 2);
             std::string_view name = text_.substr(name_start + 2, end - name_start - 2);
             if (may_not_be_raw(name))
-                return fail(start, "`" + std::string(name) + "` cannot be a raw lifetime");
+                return fail(start, "`" + syntax::String(name) + "` cannot be a raw lifetime");
         } else {
             end = scan::ident_end(text_, name_start);
             if (byte_at(end) == '#')
-                return fail(start, "prefix `" + std::string(text_.substr(start, end - start)) +
+                return fail(start, "prefix `" + syntax::String(text_.substr(start, end - start)) +
                                        "` is unknown");
         }
         trees_.push(Punct{'\'', Spacing::Joint, span_at(start)});
-        trees_.push(Ident{std::string(text_.substr(name_start, end - name_start)), span_at(name_start)});
+        trees_.push(Ident{syntax::String(text_.substr(name_start, end - name_start)), span_at(name_start)});
         pos_ = end;
         return ok_status();
     }
@@ -202,7 +201,7 @@ private:
     Status open_group() {
         std::size_t start = pos_;
         if (open_.size() >= kMaxNesting)
-            return fail(start, "delimiters nested deeper than " + std::to_string(kMaxNesting) + " levels");
+            return fail(start, "delimiters nested deeper than " + syntax::to_string(kMaxNesting) + " levels");
         char open = text_[start];
         Frame frame{Group{}, open, trees_.size()};
         frame.group.delimiter = delimiter_of(open);
@@ -217,9 +216,9 @@ private:
         std::size_t start = pos_;
         char close = text_[start];
         if (open_.empty())
-            return fail(start, std::string("unexpected closing delimiter: `") + close + "`");
+            return fail(start, syntax::String("unexpected closing delimiter: `") + close + "`");
         if (closer_of(open_.back().open) != close)
-            return fail(start, std::string("mismatched closing delimiter: `") + close + "`");
+            return fail(start, syntax::String("mismatched closing delimiter: `") + close + "`");
         Group group = std::move(open_.back().group);
         std::size_t first = open_.back().first;
         open_.pop_back();
@@ -272,7 +271,7 @@ private:
 
     Status doc_attribute(std::size_t start, std::string_view doc, bool inner) {
         if (open_.size() >= kMaxNesting)
-            return fail(start, "delimiters nested deeper than " + std::to_string(kMaxNesting) + " levels");
+            return fail(start, "delimiters nested deeper than " + syntax::to_string(kMaxNesting) + " levels");
         Span at = span_at(start);
         Group attr;
         attr.delimiter = Delimiter::Bracket;

@@ -1,10 +1,10 @@
 // Reading literal tokens: their kind, decoded value and suffix.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "syntax/result.hpp"
+#include "syntax/string.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -17,8 +17,8 @@ struct LiteralInfo {
     // the decoded bytes. CStr, RawCStr: the decoded bytes without the closing
     // NUL. Int, Float: the number as written, base prefix included, without
     // `_` separators and suffix ("0x1f", "1.5e3").
-    std::string value;
-    std::string suffix;  // "" when none
+    syntax::String value;
+    syntax::String suffix;  // "" when none
 };
 
 // Checks the literal's text completely (escapes, digits, one character in a
@@ -31,6 +31,6 @@ bool is_string_literal(const Literal& lit);
 
 // The debug form of a text: quoted, with \\, \", \t, \r, \n and \0 escaped
 // and every other character that does not print as \u{hex}.
-std::string debug_escape(std::string_view utf8);
+syntax::String debug_escape(std::string_view utf8);
 
 }  // namespace zelto::syntax

@@ -1,8 +1,7 @@
 #include "syntax/literal_build.hpp"
 
-#include <string>
-
 #include "syntax/literal.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::syntax {
 
@@ -19,7 +18,7 @@ Literal string_literal(std::string_view value, Span span) {
 }
 
 Literal byte_string_literal(std::string_view bytes, Span span) {
-    std::string text = "b\"";
+    syntax::String text = "b\"";
     for (unsigned char c : bytes) {
         switch (c) {
             case '"': text += "\\\""; break;
@@ -42,7 +41,7 @@ Literal byte_string_literal(std::string_view bytes, Span span) {
 }
 
 Literal integer_literal(std::uint64_t value, std::string_view suffix, Span span) {
-    std::string text = std::to_string(value);
+    syntax::String text = syntax::to_string(value);
     text += suffix;
     return Literal{std::move(text), span};
 }

@@ -2,12 +2,11 @@
 // entries: `path`, `path = value` and `path(...)`.
 #pragma once
 
-#include <string>
-
 #include "syntax/ast.hpp"
 #include "syntax/function_ref.hpp"
 #include "syntax/parse_stream.hpp"
 #include "syntax/result.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::syntax {
 
@@ -30,7 +29,7 @@ public:
     Status parse_nested(MetaHandler handler);
     // Located from the first identifier of the entry's path to the last token
     // read so far for the entry.
-    Error error(std::string message) const;
+    Error error(syntax::String message) const;
     // The entry continues with neither `=` nor parentheses.
     Error lookahead_error() const;
 

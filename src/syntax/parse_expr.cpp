@@ -109,7 +109,7 @@ Status expect_block(ParseStream& in) {
         if (peek_block(in)) return expect_block(in);
     }
     ZELTO_TRY(word, in.parse_ident());
-    const std::string& w = word.text;
+    const syntax::String& w = word.text;
     if (w == "if") {
         ZELTO_CHECK(skip_to_block(in));
         if (!in.peek_keyword("else")) return ok_status();
@@ -148,7 +148,7 @@ Status expect_block(ParseStream& in) {
 
 // `return x`, `break 'a x`, `continue 'a`, `yield x`, `become f()`.
 [[gnu::noinline]] Status skip_jump(ParseStream& in) {
-    std::string word = in.next()->ident()->text;
+    syntax::String word = in.next()->ident()->text;
     if ((word == "break" || word == "continue") && in.peek_lifetime()) ZELTO_CHECK(in.parse_lifetime());
     if (word != "continue" && can_begin_expr(in) && !in.peek_group(Delimiter::Brace)) {
         ZELTO_CHECK(parse_expr(in));
@@ -200,7 +200,7 @@ Result<Expr> parse_primary(ParseStream& in) {
     }
     if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_expr(in);
     if (auto id = t->ident()) {
-        const std::string& w = id->text;
+        const syntax::String& w = id->text;
         if (w == "true" || w == "false") return Expr(ExprPath{nullopt, path_from_ident(*in.next()->ident())});
         if (w == "return" || w == "break" || w == "continue" || w == "yield" || w == "become") {
             ZELTO_CHECK(skip_jump(in));

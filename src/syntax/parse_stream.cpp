@@ -99,7 +99,7 @@ Result<Ident> ParseStream::parse_ident() {
 }
 
 Result<Ident> ParseStream::parse_keyword(std::string_view text) {
-    if (!peek_keyword(text)) return expected("`" + std::string(text) + "`");
+    if (!peek_keyword(text)) return expected("`" + syntax::String(text) + "`");
     return *next()->ident();
 }
 
@@ -130,7 +130,7 @@ Result<const Group*> ParseStream::parse_group(Delimiter delimiter) {
     return next()->group();
 }
 
-Error ParseStream::error(std::string message) const {
+Error ParseStream::error(syntax::String message) const {
     if (auto t = peek()) {
         auto g = t->group();
         return g ? error_spanning(g->open, g->close, std::move(message))
@@ -140,8 +140,8 @@ Error ParseStream::error(std::string message) const {
 }
 
 Error ParseStream::expected(std::string_view what) const {
-    if (is_empty() && !end_is_token_) return error("unexpected end of input, expected " + std::string(what));
-    return error("expected " + std::string(what));
+    if (is_empty() && !end_is_token_) return error("unexpected end of input, expected " + syntax::String(what));
+    return error("expected " + syntax::String(what));
 }
 
 Status ParseStream::expect_end() const {

@@ -8,11 +8,11 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "syntax/ast.hpp"
 #include "syntax/result.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::syntax {
 
@@ -102,7 +102,7 @@ public:
 
     template <std::size_t N>
     Result<Sym<N>> parse_sym(std::string_view op) {
-        if (op.size() != N || !peek_punct(op)) return expected("`" + std::string(op) + "`");
+        if (op.size() != N || !peek_punct(op)) return expected("`" + syntax::String(op) + "`");
         Sym<N> sym;
         for (std::size_t i = 0; i < N; ++i) {
             const Punct& p = *tokens_->trees[pos_ + i].punct();
@@ -127,7 +127,7 @@ public:
     Result<const Group*> parse_group(Delimiter delimiter);
 
     // A located error at the next token, or at the end of the input.
-    Error error(std::string message) const;
+    Error error(syntax::String message) const;
     // "expected X" at the next token, "unexpected end of input, expected X"
     // at the end.
     Error expected(std::string_view what) const;

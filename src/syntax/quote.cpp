@@ -1,10 +1,10 @@
 #include "syntax/quote.hpp"
 
-#include <string>
 #include <utility>
 
-#include "syntax/stop.hpp"
 #include "syntax/lexer.hpp"
+#include "syntax/stop.hpp"
+#include "syntax/string.hpp"
 
 namespace zelto::syntax {
 
@@ -110,7 +110,7 @@ private:
     const QuoteArg& find(std::string_view name) const {
         for (std::size_t i = scope_.size(); i-- > 0;)
             if (scope_[i].first == name) return scope_[i].second;
-        unreachable("template error: unknown piece `#" + std::string(name) + "`");
+        unreachable("template error: unknown piece `#" + syntax::String(name) + "`");
     }
 
     // `#(body)*` or `#(body) sep *` starting at `i`; returns the index of the star.
@@ -140,8 +140,8 @@ private:
         for (const auto& [name, list] : lists)
             if (list.size() != count)
                 unreachable("template error: lists of unequal length in one repetition: `#" +
-                     std::string(lists.front().first) + "` has " + std::to_string(count) + ", `#" +
-                     std::string(name) + "` has " + std::to_string(list.size()));
+                     syntax::String(lists.front().first) + "` has " + syntax::to_string(count) + ", `#" +
+                     syntax::String(name) + "` has " + syntax::to_string(list.size()));
 
         for (std::size_t k = 0; k < count; ++k) {
             if (k > 0 && separator) out.push(*separator);
@@ -157,13 +157,13 @@ private:
 
 TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
     auto tokens = lex_at(tmpl, span);
-    if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + std::string(tmpl) + "`");
+    if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + syntax::String(tmpl) + "`");
     Vector<std::string_view> named;
     collect_piece_names(*tokens, named);
     for (const auto& a : args) {
         bool used = false;
         for (auto name : named) used = used || name == a.name;
-        if (!used) unreachable("template error: piece `#" + std::string(a.name) + "` is bound but never used");
+        if (!used) unreachable("template error: piece `#" + syntax::String(a.name) + "` is bound but never used");
     }
     TokenStream out;
     Expander(args, named).expand(*tokens, out, true);
@@ -180,14 +180,14 @@ TokenStream quote_spanned(Span span, std::string_view tmpl, std::initializer_lis
     return expand_template(tmpl, span, args);
 }
 
-Ident make_ident(std::string_view text, Span span) { return Ident{std::string(text), span}; }
+Ident make_ident(std::string_view text, Span span) { return Ident{syntax::String(text), span}; }
 
 TokenStream lifetime(std::string_view name, Span span) {
     if (name.size() < 2 || name.front() != '\'')
-        unreachable("template error: a lifetime name starts with an apostrophe: `" + std::string(name) + "`");
+        unreachable("template error: a lifetime name starts with an apostrophe: `" + syntax::String(name) + "`");
     TokenStream out;
     out.push(Punct{'\'', Spacing::Joint, span});
-    out.push(Ident{std::string(name.substr(1)), span});
+    out.push(Ident{syntax::String(name.substr(1)), span});
     return out;
 }
 

@@ -3,21 +3,22 @@
 // carrying the message; nothing else catches it.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <utility>
+
+#include "syntax/string.hpp"
 
 namespace zelto {
 
 struct Stop {
-    std::string message;
+    syntax::String message;
 };
 
-[[noreturn]] inline void stop(std::string message) { throw Stop{std::move(message)}; }
+[[noreturn]] inline void stop(syntax::String message) { throw Stop{std::move(message)}; }
 
 // For states that validation rules out.
 [[noreturn]] inline void unreachable(std::string_view reason) {
-    std::string m = "internal error: entered unreachable code";
+    syntax::String m = "internal error: entered unreachable code";
     if (!reason.empty()) {
         m += ": ";
         m += reason;

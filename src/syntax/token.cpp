@@ -33,9 +33,9 @@ void TokenTree::set_span(Span span) {
 
 namespace {
 
-void print_stream(const TokenStream& stream, std::string& out);
+void print_stream(const TokenStream& stream, syntax::String& out);
 
-void print_tree(const TokenTree& tree, std::string& out) {
+void print_tree(const TokenTree& tree, syntax::String& out) {
     if (auto g = tree.group()) {
         static constexpr const char* open[] = {"(", "{", "[", ""};
         static constexpr const char* close[] = {")", "}", "]", ""};
@@ -52,7 +52,7 @@ void print_tree(const TokenTree& tree, std::string& out) {
     }
 }
 
-void print_stream(const TokenStream& stream, std::string& out) {
+void print_stream(const TokenStream& stream, syntax::String& out) {
     bool glue = true;  // no space before the first tree
     for (const auto& tree : stream.trees) {
         if (!glue) out += ' ';
@@ -64,8 +64,8 @@ void print_stream(const TokenStream& stream, std::string& out) {
 
 }  // namespace
 
-std::string TokenStream::to_string() const {
-    std::string out;
+syntax::String TokenStream::to_string() const {
+    syntax::String out;
     print_stream(*this, out);
     return out;
 }

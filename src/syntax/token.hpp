@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <utility>
 
 #include "syntax/one_of.hpp"
+#include "syntax/string.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::syntax {
@@ -28,7 +28,7 @@ enum class Spacing : std::uint8_t { Alone, Joint };
 
 // An identifier or keyword. A raw identifier keeps its "r#" in `text`.
 struct Ident {
-    std::string text;
+    syntax::String text;
     Span span;
 
     bool is_raw() const { return text.size() > 2 && text[0] == 'r' && text[1] == '#'; }
@@ -47,7 +47,7 @@ struct Punct {
 
 // A literal kept exactly as its source text, suffix included.
 struct Literal {
-    std::string text;
+    syntax::String text;
     Span span;
 };
 
@@ -68,7 +68,7 @@ struct TokenStream {
     void append(TokenStream&& other);
 
     // Rust text; tokens separated so that re-lexing gives the same tokens.
-    std::string to_string() const;
+    syntax::String to_string() const;
 
 };
 

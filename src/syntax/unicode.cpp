@@ -102,7 +102,7 @@ char32_t decode_utf8(std::string_view text, std::size_t& pos) {
     return c;
 }
 
-void append_utf8(std::string& out, char32_t c) {
+void append_utf8(syntax::String& out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -121,7 +121,7 @@ void append_utf8(std::string& out, char32_t c) {
     }
 }
 
-void append_unicode_escape(std::string& out, char32_t c) {
+void append_unicode_escape(syntax::String& out, char32_t c) {
     constexpr char kHex[] = "0123456789abcdef";
     char digits[8];
     int n = 0;

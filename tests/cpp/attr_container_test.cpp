@@ -2,11 +2,10 @@
 // record ends up holding.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/vector.hpp"
 
@@ -113,7 +112,7 @@ TEST(ContainerAttrs, IdentifierRoles) {
 }
 
 TEST(ContainerAttrs, RenameRuleTexts) {
-    const std::string bad = "unknown rename rule `rename_all = \"bad\"`, expected one of \"lowercase\", "
+    const zelto::syntax::String bad = "unknown rename rule `rename_all = \"bad\"`, expected one of \"lowercase\", "
                             "\"UPPERCASE\", \"PascalCase\", \"camelCase\", \"snake_case\", "
                             "\"SCREAMING_SNAKE_CASE\", \"kebab-case\", \"SCREAMING-KEBAB-CASE\"";
     expect_messages(Derive::Serialize, {

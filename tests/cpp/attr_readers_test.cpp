@@ -1,11 +1,10 @@
 // The value readers as the user meets them: messages and their locations.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/vector.hpp"
@@ -18,7 +17,7 @@ using zelto::test::messages_of;
 namespace {
 
 // The parser's own message for where-predicates written as `text`.
-std::string where_parse_error(const char* text) {
+zelto::syntax::String where_parse_error(const char* text) {
     auto tokens = zelto::syntax::lex_at(text, zelto::syntax::Span::call_site());
     auto parsed = zelto::syntax::parse_where_predicates(*tokens);
     return parsed ? "<parsed>" : parsed.error().messages.front().text;

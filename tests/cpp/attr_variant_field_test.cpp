@@ -1,11 +1,10 @@
 // Variant and field keywords: messages, the records, borrowing.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/vector.hpp"
 
@@ -19,13 +18,13 @@ using zelto::test::messages_of;
 
 namespace {
 
-zelto::syntax::Vector<std::string> lifetimes(const LifetimeSet& set) {
-    zelto::syntax::Vector<std::string> out;
+zelto::syntax::Vector<zelto::syntax::String> lifetimes(const LifetimeSet& set) {
+    zelto::syntax::Vector<zelto::syntax::String> out;
     for (const auto& lifetime : set) out.push_back(lifetime.text());
     return out;
 }
 
-const std::string kBadRule =
+const zelto::syntax::String kBadRule =
     "unknown rename rule `rename_all = \"bad\"`, expected one of \"lowercase\", \"UPPERCASE\", "
     "\"PascalCase\", \"camelCase\", \"snake_case\", \"SCREAMING_SNAKE_CASE\", \"kebab-case\", "
     "\"SCREAMING-KEBAB-CASE\"";
@@ -63,7 +62,7 @@ TEST(VariantAttrs, Record) {
     const VariantAttrs& v = built->variant(0).attrs;
     EXPECT_EQ(v.wire_names().ser_name().text, "s");
     EXPECT_EQ(v.wire_names().de_name().text, "d");
-    EXPECT_EQ(name_texts(v.de_aliases()), (zelto::syntax::Vector<std::string>{"a", "b", "d"}));
+    EXPECT_EQ(name_texts(v.de_aliases()), (zelto::syntax::Vector<zelto::syntax::String>{"a", "b", "d"}));
     EXPECT_EQ(v.rename_all_cases(), (CaseRulePair{CaseRule::Uppercase, CaseRule::Unchanged}));
     EXPECT_TRUE(v.serialize_bound() && v.deserialize_bound());
     EXPECT_EQ(compact_text(v.serialize_with()), "m::serialize");
@@ -100,16 +99,16 @@ TEST(FieldAttrs, RenameAndAliases) {
     const FieldAttrs& one = built->field(0).attrs;
     EXPECT_EQ(one.wire_names().ser_name().text, "a");
     EXPECT_EQ(one.wire_names().de_name().text, "a");
-    EXPECT_EQ(name_texts(one.de_aliases()), (zelto::syntax::Vector<std::string>{"a", "b"}));
+    EXPECT_EQ(name_texts(one.de_aliases()), (zelto::syntax::Vector<zelto::syntax::String>{"a", "b"}));
     const FieldAttrs& c = built->field(1).attrs;
-    EXPECT_EQ(name_texts(c.de_aliases()), (zelto::syntax::Vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(name_texts(c.de_aliases()), (zelto::syntax::Vector<zelto::syntax::String>{"a", "b", "c"}));
     const FieldAttrs& two = built->field(2).attrs;
     EXPECT_EQ(two.wire_names().de_name().text, "a");
     EXPECT_TRUE(two.wire_names().de_explicit());
-    EXPECT_EQ(name_texts(two.de_aliases()), (zelto::syntax::Vector<std::string>{"a", "b"}));
+    EXPECT_EQ(name_texts(two.de_aliases()), (zelto::syntax::Vector<zelto::syntax::String>{"a", "b"}));
     EXPECT_EQ(built->field(3).attrs.wire_names().ser_name().text, "type");
     // Only the second `rename` of `one` (serialize side) and the unknown keyword report.
-    EXPECT_EQ(built->messages(), (zelto::syntax::Vector<std::string>{"duplicate zelto attribute `rename`",
+    EXPECT_EQ(built->messages(), (zelto::syntax::Vector<zelto::syntax::String>{"duplicate zelto attribute `rename`",
                                                            "unknown zelto field attribute `other`"}));
 }
 
@@ -132,7 +131,7 @@ TEST(FieldAttrs, ImpliedDefaultOfSkippedFields) {
 TEST(FieldAttrs, Borrowing) {
     const struct {
         const char* field;
-        zelto::syntax::Vector<std::string> borrowed;
+        zelto::syntax::Vector<zelto::syntax::String> borrowed;
         const char* deserialize_with;
     } cases[] = {
         {"s: &'a str", {"'a"}, "<none>"},
@@ -154,7 +153,7 @@ TEST(FieldAttrs, Borrowing) {
         {R"(#[zelto(borrow = "'a +")] s: &'a str)", {"'a"}, "<none>"},
     };
     for (const auto& c : cases) {
-        std::string source = std::string("struct S<'a, 'b> { ") + c.field + " }";
+        zelto::syntax::String source = zelto::syntax::String("struct S<'a, 'b> { ") + c.field + " }";
         auto built = build_model(source);
         ASSERT_FALSE(built->error) << source << ": " << built->messages().front();
         const FieldAttrs& f = built->field(0).attrs;
@@ -174,7 +173,7 @@ TEST(FieldAttrs, BorrowingMessages) {
     });
     // The listed set is used as it is, even lifetimes the field lacks.
     auto listed = build_model(R"(struct S<'a> { #[zelto(borrow = "'b")] s: &'a str })");
-    EXPECT_EQ(lifetimes(listed->field(0).attrs.lifetimes_to_borrow()), (zelto::syntax::Vector<std::string>{"'b"}));
+    EXPECT_EQ(lifetimes(listed->field(0).attrs.lifetimes_to_borrow()), (zelto::syntax::Vector<zelto::syntax::String>{"'b"}));
     auto none = build_model("struct S { #[zelto(borrow)] count: u32 }");
     EXPECT_TRUE(none->field(0).attrs.lifetimes_to_borrow().empty());
 }
@@ -186,15 +185,15 @@ TEST(FieldAttrs, NewtypeVariantHandsItsBorrowToTheField) {
             #[zelto(borrow = "'b")] B(Pair<'a, 'b>),
             #[zelto(borrow = "")] C(Cow<'a, str>),
         })");
-    EXPECT_EQ(lifetimes(built->field(0, 0).attrs.lifetimes_to_borrow()), (zelto::syntax::Vector<std::string>{"'a"}));
+    EXPECT_EQ(lifetimes(built->field(0, 0).attrs.lifetimes_to_borrow()), (zelto::syntax::Vector<zelto::syntax::String>{"'a"}));
     EXPECT_EQ(compact_text(built->field(0, 0).attrs.deserialize_with()),
               "_zelto::__private229::de::borrow_cow_str");
-    EXPECT_EQ(lifetimes(built->field(0, 1).attrs.lifetimes_to_borrow()), (zelto::syntax::Vector<std::string>{"'b"}));
+    EXPECT_EQ(lifetimes(built->field(0, 1).attrs.lifetimes_to_borrow()), (zelto::syntax::Vector<zelto::syntax::String>{"'b"}));
     // Present but empty: the field takes the empty set, so it gets no
     // borrowing function.
     EXPECT_TRUE(built->field(0, 2).attrs.lifetimes_to_borrow().empty());
     EXPECT_FALSE(built->field(0, 2).attrs.deserialize_with());
-    EXPECT_EQ(built->messages(), (zelto::syntax::Vector<std::string>{"at least one lifetime must be borrowed"}));
+    EXPECT_EQ(built->messages(), (zelto::syntax::Vector<zelto::syntax::String>{"at least one lifetime must be borrowed"}));
 
     // Borrowing on both: the field's is the duplicate, at its keyword.
     expect_messages(Derive::Serialize, {{"enum E<'a> { #[zelto(borrow)] A(#[zelto(borrow)] &'a str) }",
@@ -216,7 +215,7 @@ TEST(FieldAttrs, RenameRulesReachFieldsAndVariants) {
     EXPECT_EQ(names(built->field(0, 1).attrs.wire_names()), "field-name/field-name");
     EXPECT_EQ(names(built->field(0, 2).attrs.wire_names()), "FIELD_NAME/field-name");
     EXPECT_EQ(names(built->variant(3).attrs.wire_names()), "kept/kept");
-    EXPECT_EQ(name_texts(built->variant(0).attrs.de_aliases()), (zelto::syntax::Vector<std::string>{"first_one"}));
+    EXPECT_EQ(name_texts(built->variant(0).attrs.de_aliases()), (zelto::syntax::Vector<zelto::syntax::String>{"first_one"}));
 
     auto structure = build_model(R"(#[zelto(rename_all(deserialize = "PascalCase"))] struct S { a_b: u8 })");
     EXPECT_EQ(names(structure->field(0).attrs.wire_names()), "a_b/AB");

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <new>
 #include <stdexcept>
-#include <string>
 
 #include "bridge/ffi.hpp"
 #include "bridge/wire.hpp"
+#include "support/string_print.hpp"
 #include "syntax/stop.hpp"
 #include "syntax/vector.hpp"
 
@@ -17,26 +17,26 @@ namespace {
 
 constexpr std::uint32_t kSpans = 100;
 
-std::string u32le(std::uint32_t v) {
-    std::string s;
+String u32le(std::uint32_t v) {
+    String s;
     for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
     return s;
 }
 
-std::string request_of(const TokenStream& stream, std::uint32_t span_count = kSpans) {
-    std::string out = u32le(span_count);
+String request_of(const TokenStream& stream, std::uint32_t span_count = kSpans) {
+    String out = u32le(span_count);
     zelto::bridge::encode_trees(stream, out);
     return out;
 }
 
 // The output stream of a tokens reply, read back through the request decoder.
-TokenStream tokens_of(const std::string& reply) {
+TokenStream tokens_of(const String& reply) {
     EXPECT_EQ(reply.at(0), 0) << "expected a tokens reply";
     auto decoded = zelto::bridge::decode_request(u32le(kSpans) + reply.substr(1));
     return decoded.get_if<zelto::bridge::DecodedRequest>()->stream;
 }
 
-std::string stop_of(const std::string& reply) {
+String stop_of(const String& reply) {
     EXPECT_EQ(reply.at(0), 1) << "expected a stop reply";
     std::uint32_t len = 0;
     for (int i = 0; i < 4; ++i) len |= std::uint32_t{static_cast<std::uint8_t>(reply.at(1 + i))} << (8 * i);
@@ -92,7 +92,7 @@ TokenStream counting_echo(const TokenStream& input) {
 }  // namespace
 
 TEST(Bridge, RoundTripsEveryTreeKindWithItsSpans) {
-    std::string request = request_of(sample());
+    String request = request_of(sample());
     TokenStream back = tokens_of(expand(request, echo));
     EXPECT_EQ(back.to_string(), sample().to_string());
     // Re-encoding gives the same bytes, so every span, delimiter and spacing survived.
@@ -112,18 +112,18 @@ TEST(Bridge, NestingUpToTheLimitReachesTheCoreAndDeeperIsACompileErrorAtTheCallS
     for (const auto& tree : refused) EXPECT_TRUE(tree.span().is_call_site());
 
     // Far beyond the limit the decoder still stops early, without recursion.
-    std::string very_deep = u32le(kSpans);
-    for (int i = 0; i < 1'000'000; ++i) very_deep += std::string("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
+    String very_deep = u32le(kSpans);
+    for (int i = 0; i < 1'000'000; ++i) very_deep += String("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
     EXPECT_EQ(tokens_of(expand(very_deep, counting_echo)).size(), refused.size());
     EXPECT_EQ(calls, 1);
 }
 
 TEST(Bridge, MalformedRequestsAreStops) {
-    std::string ident = std::string("\x03", 1) + u32le(1) + u32le(1) + "x";
-    std::string start = std::string("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
+    String ident = String("\x03", 1) + u32le(1) + u32le(1) + "x";
+    String start = String("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
     struct Case {
         const char* name;
-        std::string bytes;
+        String bytes;
         const char* reason;
     };
     const Case cases[] = {
@@ -131,17 +131,17 @@ TEST(Bridge, MalformedRequestsAreStops) {
         {"no call site", u32le(0), "no call-site span"},
         {"unknown tag", u32le(5) + "\x09", "unknown tree tag"},
         {"cut ident", u32le(5) + ident.substr(0, ident.size() - 1), "truncated"},
-        {"huge length", u32le(5) + std::string("\x05", 1) + u32le(1) + u32le(0xffffffff), "truncated"},
+        {"huge length", u32le(5) + String("\x05", 1) + u32le(1) + u32le(0xffffffff), "truncated"},
         {"span out of range", u32le(1) + ident, "span handle out of range"},
-        {"bad delimiter", u32le(5) + std::string("\x01\x04", 2) + u32le(1) + u32le(1) + u32le(1) + "\x02",
+        {"bad delimiter", u32le(5) + String("\x01\x04", 2) + u32le(1) + u32le(1) + u32le(1) + "\x02",
          "bad delimiter"},
-        {"bad spacing", u32le(5) + std::string("\x04+\x02", 3) + u32le(1), "bad spacing"},
+        {"bad spacing", u32le(5) + String("\x04+\x02", 3) + u32le(1), "bad spacing"},
         {"stray end", u32le(5) + "\x02", "group end without a start"},
         {"unclosed", u32le(5) + start + ident, "unclosed group"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(stop_of(expand(c.bytes, echo)),
-                  std::string("internal error: malformed token buffer from the compiler bridge: ") + c.reason)
+                  String("internal error: malformed token buffer from the compiler bridge: ") + c.reason)
             << c.name;
     }
 }
@@ -163,14 +163,14 @@ TEST(Bridge, EveryExceptionOfTheCoreBecomesAStop) {
 }
 
 TEST(Bridge, CEntryDispatchesByKindAndOwnsItsReply) {
-    std::string request = request_of(sample());
+    String request = request_of(sample());
     for (std::uint32_t kind : {0u, 1u, 2u}) {
         std::uint8_t* reply = nullptr;
         std::size_t len = 0;
         ASSERT_EQ(zelto_derive_expand(kind, reinterpret_cast<const std::uint8_t*>(request.data()), request.size(),
                                       &reply, &len),
                   0);
-        std::string bytes(reinterpret_cast<const char*>(reply), len);
+        String bytes(reinterpret_cast<const char*>(reply), len);
         zelto_derive_free(reply);
         if (kind == 2) {
             EXPECT_EQ(stop_of(bytes), "internal error: unknown derive kind");
@@ -181,7 +181,7 @@ TEST(Bridge, CEntryDispatchesByKindAndOwnsItsReply) {
     std::uint8_t* reply = nullptr;
     std::size_t len = 0;
     ASSERT_EQ(zelto_derive_expand(0, nullptr, 0, &reply, &len), 0);
-    EXPECT_EQ(stop_of(std::string(reinterpret_cast<const char*>(reply), len)),
+    EXPECT_EQ(stop_of(String(reinterpret_cast<const char*>(reply), len)),
               "internal error: malformed token buffer from the compiler bridge: truncated");
     zelto_derive_free(reply);
 }

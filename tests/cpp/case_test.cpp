@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "internals/case.hpp"
+#include "support/string_print.hpp"
 
 using zelto::internals::CaseRule;
 using zelto::internals::CaseRuleError;
@@ -16,10 +15,10 @@ struct Conversion {
     const char* expected;
 };
 
-std::string rule_error_of(const char* text) {
+zelto::syntax::String rule_error_of(const char* text) {
     auto parsed = zelto::internals::parse_case_rule(text);
     const auto* error = parsed.get_if<CaseRuleError>();
-    return error ? error->message() : std::string("<parsed>");
+    return error ? error->message() : zelto::syntax::String("<parsed>");
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ TEST(CaseRule, ParsesEveryRuleTextExactly) {
 }
 
 TEST(CaseRule, UnknownRuleMessageEscapesTheText) {
-    const std::string expected_tail =
+    const zelto::syntax::String expected_tail =
         "`, expected one of \"lowercase\", \"UPPERCASE\", \"PascalCase\", \"camelCase\", "
         "\"snake_case\", \"SCREAMING_SNAKE_CASE\", \"kebab-case\", \"SCREAMING-KEBAB-CASE\"";
     EXPECT_EQ(rule_error_of("camelcase"),

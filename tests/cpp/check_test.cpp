@@ -2,11 +2,10 @@
 // transparent marking.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 #include "syntax/vector.hpp"
 
 using namespace zelto::internals;

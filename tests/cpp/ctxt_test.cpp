@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 
 #include "internals/ctxt.hpp"
+#include "support/string_print.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/stop.hpp"
 #include "syntax/vector.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 // A message as text with its start and end span ids.
 struct Located {
-    std::string text;
+    String text;
     std::uint32_t start, end;
     friend bool operator==(const Located&, const Located&) = default;
 };

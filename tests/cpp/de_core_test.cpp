@@ -17,6 +17,7 @@
 #include "de/params.hpp"
 #include "internals/ast.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/vector.hpp"
@@ -429,7 +430,7 @@ void PrintTo(const ClosureCase& c, std::ostream* os) { *os << c.what; }
 class DeConstructorClosures : public testing::TestWithParam<ClosureCase> {};
 
 TEST_P(DeConstructorClosures, Closure) {
-    Built b = built_de(std::string("enum E { ") + GetParam().variant + " }");
+    Built b = built_de(syntax::String("enum E { ") + GetParam().variant + " }");
     EXPECT_TRUE(tokens_match(de::gen_variant_constructor_closure(b.params, b.built->variant(0), GetParam().value),
                              GetParam().closure));
 }

@@ -16,7 +16,7 @@ namespace {
 using syntax::TokenStream;
 using syntax::TokenTree;
 
-std::string open_text(syntax::Delimiter d) {
+syntax::String open_text(syntax::Delimiter d) {
     switch (d) {
         case syntax::Delimiter::Parenthesis: return "(";
         case syntax::Delimiter::Brace: return "{";
@@ -26,7 +26,7 @@ std::string open_text(syntax::Delimiter d) {
     return "";
 }
 
-std::string close_text(syntax::Delimiter d) {
+syntax::String close_text(syntax::Delimiter d) {
     switch (d) {
         case syntax::Delimiter::Parenthesis: return ")";
         case syntax::Delimiter::Brace: return "}";
@@ -36,16 +36,16 @@ std::string close_text(syntax::Delimiter d) {
     return "";
 }
 
-std::string token_text(const TokenTree& tree) {
+syntax::String token_text(const TokenTree& tree) {
     if (auto i = tree.ident()) return i->text;
     if (auto l = tree.literal()) return l->text;
-    if (auto p = tree.punct()) return std::string(1, p->ch);
+    if (auto p = tree.punct()) return syntax::String(1, p->ch);
     return {};
 }
 
 // The tokens as texts, a group as its delimiters around its contents;
 // invisible groups are looked through.
-void token_texts(const TokenStream& stream, zelto::syntax::Vector<std::string>& out) {
+void token_texts(const TokenStream& stream, zelto::syntax::Vector<syntax::String>& out) {
     for (const TokenTree& tree : stream) {
         if (const syntax::Group* g = tree.group()) {
             if (g->delimiter != syntax::Delimiter::None) out.push_back(open_text(g->delimiter));
@@ -57,13 +57,13 @@ void token_texts(const TokenStream& stream, zelto::syntax::Vector<std::string>& 
     }
 }
 
-std::string joined(const zelto::syntax::Vector<std::string>& texts) {
-    std::string out;
-    for (const std::string& t : texts) out += (out.empty() ? "" : " ") + t;
+syntax::String joined(const zelto::syntax::Vector<syntax::String>& texts) {
+    syntax::String out;
+    for (const syntax::String& t : texts) out += (out.empty() ? "" : " ") + t;
     return out;
 }
 
-bool contains_run(const zelto::syntax::Vector<std::string>& haystack, const zelto::syntax::Vector<std::string>& needle) {
+bool contains_run(const zelto::syntax::Vector<syntax::String>& haystack, const zelto::syntax::Vector<syntax::String>& needle) {
     if (needle.empty()) return true;
     for (std::size_t i = 0; i + needle.size() <= haystack.size(); ++i) {
         std::size_t k = 0;
@@ -78,8 +78,8 @@ bool contains_run(const zelto::syntax::Vector<std::string>& haystack, const zelt
 // included), numbers with their suffix, string and byte-string literals,
 // and single punctuation characters; a lifetime is its apostrophe and its
 // name, as in the output.
-zelto::syntax::Vector<std::string> fragment_texts(std::string_view text) {
-    zelto::syntax::Vector<std::string> out;
+zelto::syntax::Vector<syntax::String> fragment_texts(std::string_view text) {
+    zelto::syntax::Vector<syntax::String> out;
     auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::size_t i = 0;
     while (i < text.size()) {
@@ -105,9 +105,9 @@ zelto::syntax::Vector<std::string> fragment_texts(std::string_view text) {
     return out;
 }
 
-bool output_contains(const DeExpansion& expansion, std::string_view fragment, std::string& output_text,
-                     std::string& fragment_text) {
-    zelto::syntax::Vector<std::string> haystack, needle;
+bool output_contains(const DeExpansion& expansion, std::string_view fragment, syntax::String& output_text,
+                     syntax::String& fragment_text) {
+    zelto::syntax::Vector<syntax::String> haystack, needle;
     token_texts(expansion.output, haystack);
     needle = fragment_texts(fragment);
     output_text = joined(haystack);
@@ -147,29 +147,29 @@ DeExpansion variant_body(std::string_view input, VariantBodyGenerator generate) 
 }
 
 testing::AssertionResult has_fragment(const DeExpansion& expansion, std::string_view fragment) {
-    std::string output, wanted;
+    syntax::String output, wanted;
     if (output_contains(expansion, fragment, output, wanted)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "missing: " << wanted << "\n  output: " << output;
 }
 
 testing::AssertionResult lacks_fragment(const DeExpansion& expansion, std::string_view fragment) {
-    std::string output, unwanted;
+    syntax::String output, unwanted;
     if (!output_contains(expansion, fragment, output, unwanted)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "present: " << unwanted << "\n  output: " << output;
 }
 
-std::string position_of_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
+syntax::String position_of_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
     return position_of_token(expansion.source, expansion.output, text, nth);
 }
 
-std::string position_after_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
+syntax::String position_after_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
     return position_after_token(expansion.source, expansion.output, text, nth);
 }
 
 void expect_fragments(const FragmentCase& c) {
     DeExpansion expansion = de_expansion(c.input);
-    for (const std::string& fragment : c.present) EXPECT_FRAGMENT(expansion, fragment);
-    for (const std::string& fragment : c.absent) EXPECT_NO_FRAGMENT(expansion, fragment);
+    for (const syntax::String& fragment : c.present) EXPECT_FRAGMENT(expansion, fragment);
+    for (const syntax::String& fragment : c.absent) EXPECT_NO_FRAGMENT(expansion, fragment);
 }
 
 }  // namespace zelto::test

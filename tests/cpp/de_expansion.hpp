@@ -6,11 +6,11 @@
 
 #include <cstddef>
 #include <ostream>
-#include <string>
 #include <string_view>
 
 #include "fragment.hpp"
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::de {
@@ -49,17 +49,17 @@ testing::AssertionResult lacks_fragment(const DeExpansion& expansion, std::strin
 
 // "L:C" of the `nth` token (depth first, from 0) whose text is `text`;
 // "missing" when there is none.
-std::string position_of_token(const DeExpansion& expansion, std::string_view text, std::size_t nth = 0);
+syntax::String position_of_token(const DeExpansion& expansion, std::string_view text, std::size_t nth = 0);
 // "L:C" of the token right after that one in its group.
-std::string position_after_token(const DeExpansion& expansion, std::string_view text, std::size_t nth = 0);
+syntax::String position_after_token(const DeExpansion& expansion, std::string_view text, std::size_t nth = 0);
 
 // One row of a table: an input and runs of tokens its expansion holds, or
 // lacks.
 struct FragmentCase {
-    std::string what;
-    std::string input;
-    zelto::syntax::Vector<std::string> present;
-    zelto::syntax::Vector<std::string> absent = {};
+    syntax::String what;
+    syntax::String input;
+    zelto::syntax::Vector<syntax::String> present;
+    zelto::syntax::Vector<syntax::String> absent = {};
 };
 
 inline void PrintTo(const FragmentCase& c, std::ostream* os) { *os << c.what; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "de_expansion.hpp"
+#include "support/string_print.hpp"
 
 namespace zelto::test {
 namespace {

@@ -7,6 +7,7 @@
 #include "de/struct_.hpp"
 #include "de_expansion.hpp"
 #include "internals/ast.hpp"
+#include "support/string_print.hpp"
 
 namespace zelto::test {
 namespace {
@@ -20,7 +21,7 @@ class DeStructBody : public DeFragmentTable {};
 
 // The value of `__Visitor` for a type without generics, closing the call it
 // is the last argument of.
-std::string visitor_argument(const std::string& type) {
+syntax::String visitor_argument(const syntax::String& type) {
     return "__Visitor { marker: _zelto::__private229::PhantomData::<" + type +
            ">, lifetime: _zelto::__private229::PhantomData, })";
 }

@@ -8,6 +8,7 @@
 #include "de_expansion.hpp"
 #include "internals/ast.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 
 namespace zelto::test {
 namespace {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "syntax/stop.hpp"
 #include "de/de.hpp"
 #include "ser/ser.hpp"
 #include "support/deep.hpp"
+#include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
-#include "syntax/parse.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/parse.hpp"
+#include "syntax/stop.hpp"
 
 using namespace zelto;
 
@@ -19,9 +18,9 @@ using test::repeat;
 
 // The definition with the deepest field type of this form that the parser
 // accepts.
-zelto::syntax::Optional<syntax::DeriveInput> deepest(const std::string& open, const std::string& close) {
+zelto::syntax::Optional<syntax::DeriveInput> deepest(const syntax::String& open, const syntax::String& close) {
     for (std::size_t n = syntax::kMaxNesting + 8; n > 0; --n) {
-        std::string text = "struct S<T> { a: " + repeat(open, n) + "Self" + repeat(close, n) + " }";
+        syntax::String text = "struct S<T> { a: " + repeat(open, n) + "Self" + repeat(close, n) + " }";
         syntax::SourceMap map;
         auto tokens = syntax::lex(text, map);
         if (!tokens) continue;

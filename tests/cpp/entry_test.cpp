@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "lib.hpp"
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/vector.hpp"
 
@@ -17,7 +16,7 @@ TEST(Entries, InputThatIsNoDefinitionGivesOnlyItsParseError) {
         Source source = lex_source(text);
         auto parse_error = syntax::parse_derive_input(source.tokens);
         ASSERT_FALSE(parse_error.ok());
-        std::string expected = parse_error.error().to_compile_errors().to_string();
+        syntax::String expected = parse_error.error().to_compile_errors().to_string();
         EXPECT_EQ(derive_serialize(source.tokens).to_string(), expected);
         EXPECT_EQ(derive_deserialize(source.tokens).to_string(), expected);
     }
@@ -45,17 +44,17 @@ TEST(Entries, EachRecordedErrorIsOneCompileErrorAtItsPlaceInRecordingOrder) {
         compile_error! { "all variants with the #[zelto(untagged)] attribute must be placed at the end of the enum" }
     )"));
     // Each invocation starts at its message's first token and closes at its last.
-    zelto::syntax::Vector<std::string> located;
+    zelto::syntax::Vector<syntax::String> located;
     for (std::size_t i = 0; i + 2 < out.size(); i += 3)
         located.push_back(zelto::test::location_of(source.map, out.trees[i].span(), out.trees[i + 2].span()));
-    EXPECT_EQ(located, (zelto::syntax::Vector<std::string>{"1:9-1:9", "4:13-4:13", "3:24-3:24"}));
+    EXPECT_EQ(located, (zelto::syntax::Vector<syntax::String>{"1:9-1:9", "4:13-4:13", "3:24-3:24"}));
 }
 
 namespace {
 
 // Where an expansion names the runtime's private module other than as
 // `_zelto::__private229::`.
-void find_private_module_misspellings(const syntax::TokenStream& stream, zelto::syntax::Vector<std::string>& out) {
+void find_private_module_misspellings(const syntax::TokenStream& stream, zelto::syntax::Vector<syntax::String>& out) {
     for (std::size_t i = 0; i < stream.size(); ++i) {
         const syntax::TokenTree& tree = stream.trees[i];
         if (auto g = tree.group()) {
@@ -63,7 +62,7 @@ void find_private_module_misspellings(const syntax::TokenStream& stream, zelto::
             continue;
         }
         auto id = tree.ident();
-        if (!id || id->text.find("__private") == std::string::npos) continue;
+        if (!id || id->text.find("__private") == syntax::String::npos) continue;
         auto text_at = [&](std::size_t j) {
             syntax::TokenStream one;
             if (j < stream.size()) one.push(stream.trees[j]);
@@ -90,8 +89,8 @@ TEST(Entries, ThePrivateModuleIsAlwaysReachedThroughTheAlias) {
         Source source = lex_source(text);
         auto out = expand_serialize(source.tokens);
         ASSERT_TRUE(out.ok()) << out.error().messages.front().text;
-        zelto::syntax::Vector<std::string> misspelled;
+        zelto::syntax::Vector<syntax::String> misspelled;
         find_private_module_misspellings(*out, misspelled);
-        EXPECT_EQ(misspelled, zelto::syntax::Vector<std::string>{});
+        EXPECT_EQ(misspelled, zelto::syntax::Vector<syntax::String>{});
     }
 }

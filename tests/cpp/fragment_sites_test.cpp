@@ -4,6 +4,7 @@
 
 #include "fragments.hpp"
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 #include "token_describe.hpp"
 
@@ -11,7 +12,7 @@ using namespace zelto;
 
 namespace {
 
-std::string all_sites_wrapped(const char* text) {
+syntax::String all_sites_wrapped(const char* text) {
     test::Source source = test::lex_source(text);
     auto input = syntax::parse_derive_input(source.tokens);
     if (!input) {

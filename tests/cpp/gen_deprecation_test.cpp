@@ -2,6 +2,7 @@
 
 #include "deprecation.hpp"
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 
 using namespace zelto;

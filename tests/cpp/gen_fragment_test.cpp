@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fragment.hpp"
+#include "support/string_print.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

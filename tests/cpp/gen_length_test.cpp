@@ -2,6 +2,7 @@
 
 #include "length.hpp"
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/quote.hpp"
 
 using namespace zelto;

@@ -4,6 +4,7 @@
 
 #include "self_path.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 
 using namespace zelto;
@@ -13,7 +14,7 @@ namespace {
 
 using zelto::test::lex_source;
 
-std::string printed(std::string_view text) { return lex_source(text).tokens.to_string(); }
+String printed(std::string_view text) { return lex_source(text).tokens.to_string(); }
 
 }  // namespace
 

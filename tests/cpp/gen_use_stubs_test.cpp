@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 #include "use_stubs.hpp"
 
 using namespace zelto;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/quote.hpp"
 #include "wrapper.hpp"
 

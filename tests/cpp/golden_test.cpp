@@ -14,6 +14,7 @@
 
 #include "lib.hpp"
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/stop.hpp"
 #include "syntax/vector.hpp"
 
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMarker = "// expands to:";
 
 struct Golden {
-    std::string name;  // derive/file, for the test name
+    syntax::String name;  // derive/file, for the test name
     fs::path path;
     Derive derive;
 };
@@ -38,17 +39,17 @@ zelto::syntax::Vector<Golden> find_goldens() {
         if (!fs::is_directory(root / dir)) continue;
         for (const auto& entry : fs::directory_iterator(root / dir))
             if (entry.path().extension() == ".rs")
-                out.push_back({std::string(dir) + "_" + entry.path().stem().string(), entry.path(), derive});
+                out.push_back({syntax::String(dir) + "_" + syntax::String(entry.path().stem().string()), entry.path(), derive});
     }
     std::sort(out.begin(), out.end(), [](const Golden& a, const Golden& b) { return a.name < b.name; });
     return out;
 }
 
-std::string read_file(const fs::path& path) {
+syntax::String read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    return text.str();
+    return syntax::String(text.str());
 }
 
 // The expansion laid out for reading: one statement or item a line,
@@ -56,7 +57,7 @@ std::string read_file(const fs::path& path) {
 // same tokens (a formatter that adds or drops trailing commas would not).
 class Layout {
 public:
-    std::string text() && { return std::move(out_) + "\n"; }
+    syntax::String text() && { return std::move(out_) + "\n"; }
 
     void stream(const syntax::TokenStream& s, bool braced) {
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -72,13 +73,13 @@ public:
     }
 
 private:
-    std::string out_;
+    syntax::String out_;
     int depth_ = 0;
     bool glue_ = true;  // no space before the next token
     bool last_joint_colon_ = false;
     int angles_ = 0;  // open `<` of generics on this level
 
-    static std::string single(const syntax::TokenTree& tree) {
+    static syntax::String single(const syntax::TokenTree& tree) {
         syntax::TokenStream one;
         one.push(tree);
         return one.to_string();
@@ -89,7 +90,7 @@ private:
         out_.append(static_cast<std::size_t>(depth_) * 4, ' ');
         glue_ = true;
     }
-    void word(const std::string& w) {
+    void word(const syntax::String& w) {
         if (!glue_) out_ += ' ';
         out_ += w;
         glue_ = false;
@@ -141,7 +142,7 @@ private:
     }
 };
 
-std::string laid_out(const syntax::TokenStream& tokens) {
+syntax::String laid_out(const syntax::TokenStream& tokens) {
     Layout layout;
     layout.stream(tokens, true);
     return std::move(layout).text();
@@ -151,17 +152,17 @@ class Goldens : public testing::TestWithParam<Golden> {};
 
 TEST_P(Goldens, Expansion) {
     const Golden& golden = GetParam();
-    std::string text = read_file(golden.path);
+    syntax::String text = read_file(golden.path);
     std::size_t marker = text.find(kMarker);
-    ASSERT_NE(marker, std::string::npos) << golden.path << " has no line `" << kMarker << "`";
-    std::string input = text.substr(0, marker);
-    std::string expected = text.substr(marker + kMarker.size());
+    ASSERT_NE(marker, syntax::String::npos) << golden.path << " has no line `" << kMarker << "`";
+    syntax::String input = text.substr(0, marker);
+    syntax::String expected = text.substr(marker + kMarker.size());
 
     Source source = lex_source(input);
     syntax::Result<syntax::TokenStream> result =
         golden.derive == Derive::Serialize ? expand_serialize(source.tokens) : expand_deserialize(source.tokens);
     ASSERT_TRUE(result) << "the derive reports errors, first: " << result.error().messages.front().text;
-    if (const char* bless = std::getenv("ZELTO_BLESS"); bless && std::string(bless) == "1") {
+    if (const char* bless = std::getenv("ZELTO_BLESS"); bless && syntax::String(bless) == "1") {
         std::ofstream(golden.path, std::ios::binary)
             << input << kMarker << "\n" << laid_out(*result);
         return;
@@ -170,7 +171,7 @@ TEST_P(Goldens, Expansion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Goldens, testing::ValuesIn(find_goldens()),
-                         [](const testing::TestParamInfo<Golden>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Golden>& info) { return std::string(info.param.name); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Goldens);
 
 }  // namespace

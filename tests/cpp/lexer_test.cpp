@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/literal.hpp"
 #include "token_describe.hpp"
@@ -10,7 +9,7 @@ using namespace zelto::syntax;
 
 namespace {
 
-std::string lexed(std::string_view text) {
+String lexed(std::string_view text) {
     SourceMap map;
     auto result = lex(text, map);
     if (!result) return "error: " + result.error().messages.front().text;
@@ -18,15 +17,15 @@ std::string lexed(std::string_view text) {
 }
 
 struct ErrorCase {
-    std::string text;
-    std::string message;
+    String text;
+    String message;
     LineColumn at;
 };
 
 }  // namespace
 
 TEST(Lexer, TokenShapes) {
-    const std::pair<std::string, std::string> cases[] = {
+    const std::pair<String, String> cases[] = {
         {"a::b", "a :J : b"},
         {"x += 1", "x +J = <1>"},
         {"a->b => c", "a -J > b =J > c"},
@@ -63,7 +62,7 @@ TEST(Lexer, DocCommentValueIsTheTextAfterTheMarker) {
     SourceMap map;
     auto tokens = lex("/// a \"q\" \\ b\t\r\n/**x\n * y*/", map);
     ASSERT_TRUE(tokens);
-    std::string values[2];
+    String values[2];
     for (int i = 0; i < 2; ++i) {
         const auto& attr = *tokens->trees[2 * i + 1].group();
         auto info = inspect_literal(*attr.stream.trees[2].literal());
@@ -99,7 +98,7 @@ TEST(Lexer, ErrorsAreLocatedAtTheOffendingToken) {
         {"'a#b", "prefix `'a` is unknown", {1, 1}},
         {"br#x", "found invalid character; only `#` is allowed in raw string delimitation", {1, 1}},
         {"r#1", "found invalid character; only `#` is allowed in raw string delimitation", {1, 1}},
-        {"r" + std::string(256, '#') + "\"\"", "too many `#` symbols: raw strings may be delimited by up to 255 `#` symbols", {1, 1}},
+        {"r" + String(256, '#') + "\"\"", "too many `#` symbols: raw strings may be delimited by up to 255 `#` symbols", {1, 1}},
         {"ab \xff", "invalid UTF-8 in source text", {1, 4}},
         {"\"é\" ]", "unexpected closing delimiter: `]`", {1, 5}},
     };
@@ -161,15 +160,15 @@ TEST(Lexer, LexAtPutsEveryTokenAndEveryErrorAtTheGivenSpan) {
 
 TEST(Lexer, NestingIsBoundedWithoutRecursion) {
     auto nested = [](std::size_t depth) {
-        return std::string(depth, '(') + "x" + std::string(depth, ')');
+        return String(depth, '(') + "x" + String(depth, ')');
     };
     EXPECT_TRUE(lex_at(nested(kMaxNesting), Span{}));
     auto too_deep = lex_at(nested(kMaxNesting + 1), Span{});
     ASSERT_FALSE(too_deep);
     EXPECT_EQ(too_deep.error().messages.front().text, "delimiters nested deeper than 256 levels");
-    EXPECT_FALSE(lex_at(std::string(100000, '['), Span{}));
+    EXPECT_FALSE(lex_at(String(100000, '['), Span{}));
     // A doc comment adds a bracket group of its own.
-    EXPECT_FALSE(lex_at(std::string(kMaxNesting, '(') + "/// d\n" + std::string(kMaxNesting, ')'), Span{}));
+    EXPECT_FALSE(lex_at(String(kMaxNesting, '(') + "/// d\n" + String(kMaxNesting, ')'), Span{}));
 }
 
 TEST(Lexer, PrintedTokensLexBackToTheSameTokens) {

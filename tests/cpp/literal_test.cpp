@@ -1,34 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "support/string_print.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/literal_build.hpp"
 
 using namespace zelto::syntax;
-using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 namespace {
 
 struct Decoded {
-    std::string text;
+    String text;
     LiteralKind kind;
-    std::string value;
-    std::string suffix;
+    String value;
+    String suffix;
 };
 
 }  // namespace
 
 TEST(InspectLiteral, DecodesEveryKind) {
     const Decoded cases[] = {
-        {R"("a\n\t\r\\\"\'\0")", LiteralKind::Str, "a\n\t\r\\\"'\0"s, ""},
+        {R"("a\n\t\r\\\"\'\0")", LiteralKind::Str, String("a\n\t\r\\\"'\0"sv), ""},
         {R"("\x41\u{e9}\u{1_F600}\u{10FFFF}")", LiteralKind::Str, "A\xC3\xA9\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", ""},
         {"\"a\\\n  \t\n b\\\n\"", LiteralKind::Str, "ab", ""},
         {"\"line\nbreak é\"", LiteralKind::Str, "line\nbreak é", ""},
         {R"("x"suffix)", LiteralKind::Str, "x", "suffix"},
         {R"(r"a\n")", LiteralKind::RawStr, R"(a\n)", ""},
         {R"(r##"a"#b"##_s)", LiteralKind::RawStr, R"(a"#b)", "_s"},
-        {R"(b"\xff\x00a\"")", LiteralKind::ByteStr, "\xff\0a\""s, ""},
+        {R"(b"\xff\x00a\"")", LiteralKind::ByteStr, String("\xff\0a\""sv), ""},
         {R"(br#"\n""#)", LiteralKind::RawByteStr, R"(\n")", ""},
         {R"(c"ab\u{e9}\xff")", LiteralKind::CStr, "ab\xC3\xA9\xff", ""},
         {R"(cr"\0")", LiteralKind::RawCStr, R"(\0)", ""},
@@ -61,7 +60,7 @@ TEST(InspectLiteral, DecodesEveryKind) {
 }
 
 TEST(InspectLiteral, RejectsMalformedLiteralsAtTheLiteral) {
-    const std::pair<std::string, std::string> cases[] = {
+    const std::pair<String, String> cases[] = {
         {R"("\x80")", "out of range hex escape: must be a character in the range [\\x00-\\x7f]"},
         {R"('\xff')", "out of range hex escape: must be a character in the range [\\x00-\\x7f]"},
         {R"("\x4")", "invalid hex escape: expected two hex digits"},
@@ -117,11 +116,11 @@ TEST(InspectLiteral, RejectsMalformedLiteralsAtTheLiteral) {
 }
 
 TEST(InspectLiteral, BuiltStringLiteralsReadBackExactly) {
-    const std::string texts[] = {
+    const String texts[] = {
         "",
         "plain",
         "quote \" backslash \\ \\\" apostrophe '",
-        "controls \n\r\t\0\x01\x1f\x7f end"s,
+        String("controls \n\r\t\0\x01\x1f\x7f end"sv),
         "non-ASCII é 😀 \u200b \u2028 \u202e \ue000 \u0301",
         "\\u{41} \\x41 looks like escapes",
     };
@@ -131,7 +130,7 @@ TEST(InspectLiteral, BuiltStringLiteralsReadBackExactly) {
         EXPECT_EQ(info->kind, LiteralKind::Str);
         EXPECT_EQ(info->value, text);
     }
-    auto bytes = "\0\xff\"\\\n\x7f a"s;
+    String bytes("\0\xff\"\\\n\x7f a"sv);
     auto info = inspect_literal(byte_string_literal(bytes));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->value, bytes);
@@ -145,9 +144,9 @@ TEST(IsStringLiteral, PlainAndRawStringsOnly) {
 }
 
 TEST(DebugEscape, EscapesWhatDoesNotPrint) {
-    const std::pair<std::string, std::string> cases[] = {
+    const std::pair<String, String> cases[] = {
         {"a\"b", R"("a\"b")"},
-        {"\\ \t\r\n"s + '\0', R"("\\ \t\r\n\0")"},
+        {String("\\ \t\r\n") + '\0', R"("\\ \t\r\n\0")"},
         {"\x01\x7f", R"("\u{1}\u{7f}")"},
         {"é ü 😀 \u0301", "\"é ü 😀 \u0301\""},                    // letters, emoji, combining mark
         {"\u00a0\u2028\u2029\u200b\u202e", R"("\u{a0}\u{2028}\u{2029}\u{200b}\u{202e}")"},

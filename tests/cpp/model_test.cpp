@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "internals/ast.hpp"
 #include "support/expand.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/vector.hpp"
 
@@ -83,10 +82,10 @@ TEST(ContainerModel, SelectorsNameFieldsOrCountThemAtTheCallSite) {
 
 TEST(ContainerModel, EveryFieldGoesVariantByVariant) {
     auto built = build_model("enum E { A(u8, u16), B, C { x: u32 } }");
-    zelto::syntax::Vector<std::string> types;
+    zelto::syntax::Vector<syntax::String> types;
     for (const FieldModel* f : built->model->body.every_field())
         types.push_back(syntax::tokens_of(f->field_type).to_string());
-    EXPECT_EQ(types, (zelto::syntax::Vector<std::string>{"u8", "u16", "u32"}));
+    EXPECT_EQ(types, (zelto::syntax::Vector<syntax::String>{"u8", "u16", "u32"}));
     EXPECT_FALSE(built->model->body.any_field_has_getter());
 }
 
@@ -143,8 +142,8 @@ namespace {
 
 // "ser/de" wire names of every field (struct) or of every variant and then
 // its fields (enum), as "name:ser/de".
-zelto::syntax::Vector<std::string> wire_names(const ModelBody& body) {
-    zelto::syntax::Vector<std::string> out;
+zelto::syntax::Vector<syntax::String> wire_names(const ModelBody& body) {
+    zelto::syntax::Vector<syntax::String> out;
     auto field = [&out](const FieldModel& f) {
         out.push_back("  " + f.attrs.wire_names().ser_name().text + "/" +
                       f.attrs.wire_names().de_name().text);
@@ -166,7 +165,7 @@ zelto::syntax::Vector<std::string> wire_names(const ModelBody& body) {
 TEST(ContainerModel, RenameRulesReachTheirOwnLevel) {
     const struct {
         const char* input;
-        zelto::syntax::Vector<std::string> expected;
+        zelto::syntax::Vector<syntax::String> expected;
     } cases[] = {
         {R"(#[zelto(rename_all = "UPPERCASE", rename_all_fields = "kebab-case")]
             enum E {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/name.hpp"
-#include "syntax/literal.hpp"
 #include "support/message_cases.hpp"
+#include "support/string_print.hpp"
+#include "syntax/literal.hpp"
 #include "syntax/vector.hpp"
 
 using namespace zelto::internals;
@@ -48,7 +47,7 @@ TEST(WireNames, AliasesAreOrderedByTextAndKeepTheFirstLocation) {
     WireNames names = slots.build(name("c", 20));
     names.apply_case_rules(CaseRule::Unchanged, CaseRule::Unchanged, convert_field_name);
 
-    EXPECT_EQ(name_texts(names.de_aliases()), (zelto::syntax::Vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(name_texts(names.de_aliases()), (zelto::syntax::Vector<zelto::syntax::String>{"a", "b", "c"}));
     EXPECT_EQ(names.de_aliases().find(name("a", 0))->span, Span{11});
     // The alias equal to the deserialize name came first and keeps its location.
     EXPECT_EQ(names.de_aliases().find(name("c", 0))->span, Span{12});
@@ -68,7 +67,7 @@ TEST(WireNames, RulesConvertOnlyTheSidesNotRenamed) {
     EXPECT_EQ(names.ser_name().text, "Explicit");
     EXPECT_EQ(names.de_name().text, "FooBar");
     EXPECT_EQ(names.de_name().span, Span{7});
-    EXPECT_EQ(name_texts(names.de_aliases()), (zelto::syntax::Vector<std::string>{"FooBar"}));
+    EXPECT_EQ(name_texts(names.de_aliases()), (zelto::syntax::Vector<zelto::syntax::String>{"FooBar"}));
     EXPECT_FALSE(collector.finish());
 }
 

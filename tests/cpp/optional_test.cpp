@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <type_traits>
 #include <utility>
 
-#include "syntax/optional.hpp"
+#include "support/string_print.hpp"
 #include "support/throwing_copy.hpp"
-#include "syntax/stop.hpp"
 #include "support/two_states.hpp"
+#include "syntax/optional.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/vector.hpp"
 
 using namespace zelto;
@@ -15,25 +15,25 @@ using namespace zelto::syntax;
 
 namespace {
 
-std::string describe(const Optional<std::string>& o) { return o ? "value " + *o : "none"; }
+String describe(const Optional<String>& o) { return o ? "value " + *o : "none"; }
 
 }  // namespace
 
 TEST(Optional, KeepsItsStateThroughCopiesMovesAndAssignments) {
-    const std::string long_text(64, 'v');  // beyond the small-string buffer
+    const String long_text(64, 'v');  // beyond the small-string buffer
     expect_states_survive_copies_and_moves(
         [&](bool full, const char* tag) {
-            return full ? Optional<std::string>(long_text + tag) : Optional<std::string>(nullopt);
+            return full ? Optional<String>(long_text + tag) : Optional<String>(nullopt);
         },
         describe);
 }
 
 TEST(Optional, AssignsResetsAndEmplaces) {
-    Optional<std::string> o;
+    Optional<String> o;
     EXPECT_FALSE(o.has_value());
     o = "first";
     EXPECT_EQ(*o, "first");
-    o = std::string("second");  // assigns onto the value held
+    o = String("second");  // assigns onto the value held
     EXPECT_EQ(o.value(), "second");
     o.emplace(3, 'x');
     EXPECT_EQ(*o, "xxx");
@@ -58,10 +58,10 @@ TEST(Optional, ComparesByValueAndEmptiness) {
 }
 
 TEST(Optional, ValueOfAnEmptyOneStops) {
-    Optional<std::string> empty;
+    Optional<String> empty;
     EXPECT_THROW((void)empty.value(), Stop);
     EXPECT_THROW((void)std::move(empty).value(), Stop);
-    const Optional<std::string> also_empty;
+    const Optional<String> also_empty;
     EXPECT_THROW((void)also_empty.value(), Stop);
 }
 
@@ -69,7 +69,7 @@ TEST(Optional, AFailedCopyAssignmentLeavesTheTargetAsItWas) {
     Optional<ThrowingCopy> target = ThrowingCopy("kept");
     const Optional<ThrowingCopy> source = ThrowingCopy("new");
     ThrowingCopy::armed = true;
-    EXPECT_THROW(target = source, std::string);
+    EXPECT_THROW(target = source, String);
     ThrowingCopy::armed = false;
     ASSERT_TRUE(target.has_value());
     EXPECT_EQ(target->text, "kept");
@@ -83,5 +83,5 @@ TEST(Optional, IsCopyableOnlyWhenItsValueIs) {
     };
     static_assert(!std::is_copy_constructible_v<Optional<MoveOnly>>);
     static_assert(std::is_nothrow_move_constructible_v<Optional<MoveOnly>>);
-    static_assert(std::is_copy_constructible_v<Optional<std::string>>);
+    static_assert(std::is_copy_constructible_v<Optional<String>>);
 }

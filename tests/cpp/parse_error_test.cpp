@@ -2,10 +2,9 @@
 // and nesting deep enough to exhaust a thread's stack.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "parse_support.hpp"
 #include "support/deep.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 
 using namespace parse_test;
@@ -68,7 +67,7 @@ using zelto::test::repeat;
 TEST(ParseError, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     const std::size_t n = 50000;
     struct Case {
-        std::string text;
+        zelto::syntax::String text;
         bool is_type;
     };
     const Case cases[] = {

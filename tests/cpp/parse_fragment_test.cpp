@@ -6,6 +6,7 @@
 #include "fragments.hpp"
 #include "parse_support.hpp"
 #include "support/invisible.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 #include "token_describe.hpp"
 
@@ -32,7 +33,7 @@ TEST(ParseFragment, EveryFragmentKindWhereItMayStand) {
         "const K: usize = «{ 1 }», const P: usize = «1 + 2», const Q: usize = «m::C», const R: usize = m::C>;",
         // $t:ty and $p:path
         "struct S<T: «Clone» + ?«Sized», U: for<'a> «Fn(&'a u8)» = «u8»> where «Vec<T>»: «Tr», U: «Tr» "
-        "{ a: <T as «Tr»>::X, b: <«T» as Tr>::X, c: Box<dyn «Tr» + Send>, d: «std::string::String», e: [«u8»; 2] }",
+        "{ a: <T as «Tr»>::X, b: <«T» as Tr>::X, c: Box<dyn «Tr» + Send>, d: «zelto::syntax::String::String», e: [«u8»; 2] }",
         // $e:expr in lengths and discriminants, with labels and blocks
         "enum E { A = «1 + 2», B = «'l»: loop { break «'l» 3; }, C = «f(«x»)» * 2, D = if «c» «{ 1 }» else «{ 2 }» }",
         // $abi:literal

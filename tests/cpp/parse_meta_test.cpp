@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "parse_support.hpp"
+#include "support/string_print.hpp"
 #include "syntax/meta.hpp"
 #include "syntax/parse.hpp"
 #include "token_describe.hpp"
@@ -16,19 +17,19 @@ struct Fixture {
     DeriveInput input;
 
     explicit Fixture(std::string_view attr) {
-        auto r = parse_derive_input(lex_ok(std::string(attr) + " struct S;", map));
+        auto r = parse_derive_input(lex_ok(zelto::syntax::String(attr) + " struct S;", map));
         EXPECT_TRUE(r.ok());
         if (r) input = std::move(r).value();
     }
     const MetaList& list() const { return *input.attrs.at(0).meta.get_if<MetaList>(); }
 };
 
-std::string path_text(const Path& p) { return describe(tokens_of(p)); }
+zelto::syntax::String path_text(const Path& p) { return describe(tokens_of(p)); }
 
 // Reads every entry: a value after `=`, a nested list in parentheses, or the
 // bare path; records what it saw.
-Status record(MetaEntry& entry, zelto::syntax::Vector<std::string>& seen) {
-    std::string name = path_text(entry.path);
+Status record(MetaEntry& entry, zelto::syntax::Vector<zelto::syntax::String>& seen) {
+    zelto::syntax::String name = path_text(entry.path);
     if (entry.peek_eq()) {
         auto v = entry.value();
         if (!v) return std::move(v).error();
@@ -47,10 +48,10 @@ Status record(MetaEntry& entry, zelto::syntax::Vector<std::string>& seen) {
 
 TEST(MetaReader, VisitsEveryEntryInOrder) {
     Fixture f("#[zelto(a, b = \"x\", c(d, e = 1 + 2), crate = \"k\", type, ::f::g, bound = N::<u8, u16>::X,)]");
-    zelto::syntax::Vector<std::string> seen;
+    zelto::syntax::Vector<zelto::syntax::String> seen;
     auto s = parse_nested_meta(f.list(), [&](MetaEntry& e) { return record(e, seen); });
     ASSERT_TRUE(s.ok()) << s.error().messages[0].text;
-    EXPECT_EQ(seen, (zelto::syntax::Vector<std::string>{"a", "b = <\"x\">", "c (", "d", "e = <1> + <2>", ")",
+    EXPECT_EQ(seen, (zelto::syntax::Vector<zelto::syntax::String>{"a", "b = <\"x\">", "c (", "d", "e = <1> + <2>", ")",
                                               "crate = <\"k\">", "type", ":J : f :J : g",
                                               "bound = N :J :J < u8 , u16 >J :J : X"}));
 
@@ -81,7 +82,7 @@ TEST(MetaReader, ErrorsEndTheListAndAreLocated) {
     };
     for (const auto& c : cases) {
         Fixture f(c.attr);
-        zelto::syntax::Vector<std::string> seen;
+        zelto::syntax::Vector<zelto::syntax::String> seen;
         auto s = parse_nested_meta(f.list(), [&](MetaEntry& e) { return record(e, seen); });
         ASSERT_FALSE(s.ok()) << c.attr;
         EXPECT_EQ(s.error().messages[0].text, c.message) << c.attr;
@@ -91,7 +92,7 @@ TEST(MetaReader, ErrorsEndTheListAndAreLocated) {
 
 TEST(MetaReader, EntryErrorsSpanFromThePathToTheLastTokenRead) {
     Fixture f("#[zelto(skip, ::rename = \"x\", other(a), last)]");
-    zelto::syntax::Vector<std::string> order;
+    zelto::syntax::Vector<zelto::syntax::String> order;
     auto s = parse_nested_meta(f.list(), [&](MetaEntry& e) -> Status {
         order.push_back(path_text(e.path));
         if (path_equals_keyword(e.path, "skip")) return ok_status();
@@ -110,12 +111,12 @@ TEST(MetaReader, EntryErrorsSpanFromThePathToTheLastTokenRead) {
     // Nothing after `other` was read: the error covers the path alone, and
     // the list ends there.
     EXPECT_EQ(where(s.error(), f.map), "1:31-1:31");
-    EXPECT_EQ(order, (zelto::syntax::Vector<std::string>{"skip", ":J : rename", "other"}));
+    EXPECT_EQ(order, (zelto::syntax::Vector<zelto::syntax::String>{"skip", ":J : rename", "other"}));
 }
 
 TEST(MetaReader, LookaheadAndMissingValue) {
     Fixture f("#[zelto(rename, tag x)]");
-    zelto::syntax::Vector<std::string> messages, places;
+    zelto::syntax::Vector<zelto::syntax::String> messages, places;
     auto s = parse_nested_meta(f.list(), [&](MetaEntry& e) -> Status {
         Error lookahead = e.lookahead_error();
         messages.push_back(lookahead.messages[0].text);
@@ -131,9 +132,9 @@ TEST(MetaReader, LookaheadAndMissingValue) {
         return ok_status();
     });
     EXPECT_FALSE(s.ok());
-    EXPECT_EQ(messages, (zelto::syntax::Vector<std::string>{"expected `=` or parentheses", "expected `=` or parentheses",
+    EXPECT_EQ(messages, (zelto::syntax::Vector<zelto::syntax::String>{"expected `=` or parentheses", "expected `=` or parentheses",
                                                   "expected `=`"}));
-    EXPECT_EQ(places, (zelto::syntax::Vector<std::string>{"1:15-1:15", "1:21-1:21"}));
+    EXPECT_EQ(places, (zelto::syntax::Vector<zelto::syntax::String>{"1:15-1:15", "1:21-1:21"}));
 
     // At the end of the list the lookahead error sits at the closing parenthesis.
     Fixture end("#[zelto(rename)]");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "parse_support.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 
 using namespace parse_test;

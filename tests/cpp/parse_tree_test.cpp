@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "parse_support.hpp"
+#include "support/string_print.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/parse.hpp"
 #include "token_describe.hpp"
@@ -24,7 +25,7 @@ Type type_of(std::string_view text) {
 }
 
 template <class Node>
-std::string text_of(const Node& node) {
+zelto::syntax::String text_of(const Node& node) {
     return describe(tokens_of(node));
 }
 

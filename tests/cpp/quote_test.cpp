@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "syntax/stop.hpp"
+#include "support/string_print.hpp"
 #include "syntax/literal_build.hpp"
-#include "syntax/quote.hpp"
-#include "token_describe.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/quote.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/vector.hpp"
+#include "token_describe.hpp"
 
 using namespace zelto::syntax;
 
@@ -15,7 +14,7 @@ namespace sample {
 
 // A syntax node of some other part: it has tokens through to_tokens.
 struct Path {
-    zelto::syntax::Vector<std::string> segments;
+    zelto::syntax::Vector<String> segments;
 };
 
 void to_tokens(const Path& path, TokenStream& out) {
@@ -32,7 +31,7 @@ void to_tokens(const Path& path, TokenStream& out) {
 
 namespace {
 
-std::string stop_message(auto&& run) {
+String stop_message(auto&& run) {
     try {
         run();
     } catch (const zelto::Stop& s) {
@@ -111,7 +110,7 @@ TEST(Quote, ProgramErrorsStop) {
     zelto::syntax::Vector<Ident> two{make_ident("a"), make_ident("b")};
     zelto::syntax::Vector<Ident> one{make_ident("c")};
     Ident plain = make_ident("p");
-    const std::pair<std::string, std::string> cases[] = {
+    const std::pair<String, String> cases[] = {
         {stop_message([] { quote("a #missing", {}); }), "internal error: entered unreachable code: template error: unknown piece `#missing`"},
         {stop_message([&] { quote("a", {{"p", plain}}); }),
          "internal error: entered unreachable code: template error: piece `#p` is bound but never used"},
@@ -135,6 +134,6 @@ TEST(Quote, Makers) {
     EXPECT_EQ(raw.unraw(), "type");
     EXPECT_EQ(raw.span, Span{2});
     EXPECT_EQ(describe(quote("#t #f", {{"t", bool_ident(true)}, {"f", bool_ident(false)}})), "true false");
-    EXPECT_EQ(describe(quote("#(#i)*", {{"i", zelto::syntax::Vector<Ident>{make_ident("__field" + std::to_string(0))}}})),
+    EXPECT_EQ(describe(quote("#(#i)*", {{"i", zelto::syntax::Vector<Ident>{make_ident("__field" + to_string(0))}}})),
               "__field0");
 }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "internals/receiver.hpp"
 #include "lib.hpp"
 #include "support/expand.hpp"
 #include "support/invisible.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/vector.hpp"
 
@@ -116,7 +115,7 @@ const Type& first_field_type(const DeriveInput& input) {
 
 // Positions of every token, group delimiters included, in order.
 void collect_positions(const TokenStream& stream, const SourceMap& map,
-                       zelto::syntax::Vector<std::string>& out) {
+                       zelto::syntax::Vector<String>& out) {
     for (const auto& tree : stream) {
         if (auto g = tree.group()) {
             out.push_back(zelto::test::position_of(map, g->open));
@@ -129,8 +128,8 @@ void collect_positions(const TokenStream& stream, const SourceMap& map,
 }
 
 template <class Node>
-zelto::syntax::Vector<std::string> positions(const Node& node, const SourceMap& map) {
-    zelto::syntax::Vector<std::string> out;
+zelto::syntax::Vector<String> positions(const Node& node, const SourceMap& map) {
+    zelto::syntax::Vector<String> out;
     collect_positions(tokens_of(node), map, out);
     return out;
 }
@@ -144,7 +143,7 @@ TEST(SelfRewrite, TypeSelfTakesTheLocationOfItsSelf) {
     const auto& args = *box.path.segments.front().arguments.get_if<AngleBracketedArgs>();
     const Type& replaced = *args.args.front().get_if<Type>();
     EXPECT_TRUE(tokens_match(tokens_of(replaced), "Node<'a, T>"));
-    EXPECT_EQ(positions(replaced, source.map), zelto::syntax::Vector<std::string>(7, "2:15"));
+    EXPECT_EQ(positions(replaced, source.map), zelto::syntax::Vector<String>(7, "2:15"));
 }
 
 TEST(SelfRewrite, AssociatedPathKeepsItsOwnColonsAndTheRestAtSelf) {
@@ -153,7 +152,7 @@ TEST(SelfRewrite, AssociatedPathKeepsItsOwnColonsAndTheRestAtSelf) {
     const auto& path = *first_field_type(input).get_if<TypePath>();
     ASSERT_TRUE(path.qself.has_value());
     EXPECT_EQ(positions(path, source.map),
-              (zelto::syntax::Vector<std::string>{"2:8", "2:8", "2:8", "2:8", "2:8", "2:8",  // <Node<T>>
+              (zelto::syntax::Vector<String>{"2:8", "2:8", "2:8", "2:8", "2:8", "2:8",  // <Node<T>>
                                         "2:12", "2:13",                           // ::
                                         "2:14"}));                                // Item
 }
@@ -163,7 +162,7 @@ TEST(SelfRewrite, LoneSelfExpressionGetsTurbofishAtTheCallSite) {
     DeriveInput input = rewritten_input(source);
     const Expr& len = *first_field_type(input).get_if<TypeArray>()->len;
     EXPECT_EQ(positions(len, source.map),
-              (zelto::syntax::Vector<std::string>{"2:11", "0:0", "0:0", "2:11", "2:11", "2:11"}));
+              (zelto::syntax::Vector<String>{"2:11", "0:0", "0:0", "2:11", "2:11", "2:11"}));
 }
 
 // Through the whole Serialize derive. The wrapper of a `serialize_with`
@@ -192,7 +191,7 @@ testing::AssertionResult wrapper_restates(const Source& source, const char* type
     if (!out) return testing::AssertionFailure() << out.error().messages.front().text;
     const Group* values = wrapper_values(*out);
     if (!values) return testing::AssertionFailure() << "no wrapper in " << out->to_string();
-    return tokens_match(values->stream, std::string("&'__a ") + type + ",");
+    return tokens_match(values->stream, String("&'__a ") + type + ",");
 }
 
 }  // namespace
@@ -224,10 +223,10 @@ TEST(SelfRewrite, TheGeneratedWrapperRestatesTheRewrittenFieldType) {
     Source source = lex_source("struct Node<T> {\n  #[zelto(serialize_with = \"f\")]\n  a: Box<Self>,\n}");
     auto out = expand_serialize(source.tokens);
     ASSERT_TRUE(out.ok());
-    zelto::syntax::Vector<std::string> restated;
+    zelto::syntax::Vector<String> restated;
     collect_positions(wrapper_values(*out)->stream, source.map, restated);
     EXPECT_EQ(restated,
-              (zelto::syntax::Vector<std::string>{"0:0", "0:0", "0:0", "3:6", "3:9", "3:10", "3:10", "3:10",
+              (zelto::syntax::Vector<String>{"0:0", "0:0", "0:0", "3:6", "3:9", "3:10", "3:10", "3:10",
                                         "3:10", "3:14", "0:0"}));
 }
 

@@ -1,39 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 
-#include "syntax/stop.hpp"
-#include "syntax/result.hpp"
+#include "support/string_print.hpp"
 #include "support/two_states.hpp"
+#include "syntax/result.hpp"
+#include "syntax/stop.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
 
 namespace {
 
-Result<std::string> good(std::string text) { return text; }
-Result<std::string> bad(std::string message) { return error_at(Span{3}, std::move(message)); }
+Result<String> good(String text) { return text; }
+Result<String> bad(String message) { return error_at(Span{3}, std::move(message)); }
 
-std::string describe(const Result<std::string>& r) {
+String describe(const Result<String>& r) {
     if (r.ok()) return "value " + r.value();
-    Result<std::string> copy = r;
+    Result<String> copy = r;
     return "error " + copy.error().messages.at(0).text;
 }
 
 }  // namespace
 
 TEST(Result, KeepsItsStateThroughCopiesMovesAndAssignments) {
-    const std::string long_text(64, 'v');  // beyond the small-string buffer
+    const String long_text(64, 'v');  // beyond the small-string buffer
     expect_states_survive_copies_and_moves(
         [&](bool ok, const char* tag) { return ok ? good(long_text + tag) : bad(long_text + tag); }, describe);
 }
 
 TEST(Result, ReadingTheWrongSideStops) {
-    Result<std::string> failed = bad("no value");
+    Result<String> failed = bad("no value");
     EXPECT_THROW((void)failed.value(), Stop);
     EXPECT_THROW((void)std::move(failed).value(), Stop);
-    Result<std::string> fine = good("x");
+    Result<String> fine = good("x");
     EXPECT_THROW((void)fine.error(), Stop);
     EXPECT_EQ(std::move(fine).value(), "x");
 }

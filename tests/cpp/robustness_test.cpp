@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <string>
 
-#include "syntax/stop.hpp"
 #include "lib.hpp"
 #include "support/deep.hpp"
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
+#include "syntax/stop.hpp"
 #include "syntax/token.hpp"
 
 using namespace zelto;
@@ -45,13 +45,13 @@ syntax::Result<syntax::TokenStream> expand(Derive kind, const syntax::TokenStrea
 }
 
 // Empty when the derive gives code; else the first message, or the stop.
-std::string first_failure(Derive kind, const std::string& text) {
+syntax::String first_failure(Derive kind, const syntax::String& text) {
     syntax::SourceMap map;
     auto tokens = syntax::lex(text, map);
     if (!tokens) return tokens.error().messages.at(0).text;
     try {
         auto result = expand(kind, *tokens);
-        return result ? std::string() : result.error().messages.at(0).text;
+        return result ? syntax::String() : result.error().messages.at(0).text;
     } catch (const Stop& s) {
         return "stop: " + s.message;
     }
@@ -61,7 +61,7 @@ std::string first_failure(Derive kind, const std::string& text) {
 
 TEST(Robustness, NestingFarPastTheLimitEndsInLocatedErrors) {
     for (const auto& form : kForms) {
-        const std::string text = form.at(kFarTooDeep);
+        const syntax::String text = form.at(kFarTooDeep);
         SCOPED_TRACE(form.at(1));
         for (Derive kind : {Derive::Serialize, Derive::Deserialize}) {
             test::on_small_stack([&] {
@@ -87,10 +87,10 @@ TEST(Robustness, TheDeepestAcceptedNestingOfEachFormDerivesOnASmallStack) {
             (first_failure(Derive::Serialize, form.at(mid)).empty() ? accepted : refused) = mid;
         }
         EXPECT_GT(accepted, 30u);
-        const std::string deepest = form.at(accepted);
+        const syntax::String deepest = form.at(accepted);
         test::on_small_stack([&] {
             for (Derive kind : {Derive::Serialize, Derive::Deserialize}) {
-                std::string failure = first_failure(kind, deepest);
+                syntax::String failure = first_failure(kind, deepest);
                 EXPECT_FALSE(failure.starts_with("stop: ")) << failure;
             }
         });

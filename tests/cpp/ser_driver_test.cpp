@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "support/string_print.hpp"
 #include "syntax/vector.hpp"
 
 #include "ser_support.hpp"
@@ -25,7 +26,7 @@ TEST(SerDriver, PlainImplWithBoundsAndDeprecationAllowance) {
         #[deprecated]
         struct S<'a, T: Clone = u8, U = ()> { a: &'a T, #[zelto(skip_serializing)] u: U }
     )",
-                     std::string(kConstOpen) + R"(
+                     syntax::String(kConstOpen) + R"(
         #[automatically_derived]
         #[allow(deprecated)]
         impl<'a, T: Clone, U> _zelto::Serialize for S<'a, T, U> where T: _zelto::Serialize {

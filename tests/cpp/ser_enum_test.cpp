@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ser_support.hpp"
+#include "support/string_print.hpp"
 
 namespace zelto::test {
 namespace {
@@ -147,16 +148,16 @@ TEST(SerEnumBody, VariantSerializeWithInEveryStyle) {
         __SerializeWith { values: (a, b,), phantom: _zelto::__private229::PhantomData::<E>, }
     })";
     const char* variant = R"(#[zelto(serialize_with = "f")] V { a: u8, b: u16 })";
-    EXPECT_SER_BODY(std::string("enum E {") + variant + "}",
-                    std::string("match *self { E::V { ref a, ref b } => "
+    EXPECT_SER_BODY(syntax::String("enum E {") + variant + "}",
+                    syntax::String("match *self { E::V { ref a, ref b } => "
                                 "_zelto::Serializer::serialize_newtype_variant(__serializer, \"E\", 0u32, \"V\", ") +
                         wrapper + ",), }");
-    EXPECT_SER_BODY(std::string("#[zelto(tag = \"t\")] enum E {") + variant + "}",
-                    std::string("match *self { E::V { ref a, ref b } => "
+    EXPECT_SER_BODY(syntax::String("#[zelto(tag = \"t\")] enum E {") + variant + "}",
+                    syntax::String("match *self { E::V { ref a, ref b } => "
                                 "_zelto::__private229::ser::serialize_tagged_newtype(__serializer, \"E\", \"V\", \"t\", \"V\", ") +
                         wrapper + ",), }");
-    EXPECT_SER_BODY(std::string("#[zelto(untagged)] enum E {") + variant + "}",
-                    std::string("match *self { E::V { ref a, ref b } => _zelto::Serialize::serialize(") +
+    EXPECT_SER_BODY(syntax::String("#[zelto(untagged)] enum E {") + variant + "}",
+                    syntax::String("match *self { E::V { ref a, ref b } => _zelto::Serialize::serialize(") +
                         wrapper + ", __serializer), }");
 }
 

@@ -2,11 +2,10 @@
 // error that says what went wrong.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "ser/field_stmts.hpp"
 #include "ser/struct_body.hpp"
 #include "support/model_build.hpp"
+#include "support/string_print.hpp"
 
 namespace zelto::test {
 namespace {

@@ -5,6 +5,7 @@
 #include "lib.hpp"
 #include "ser_support.hpp"
 #include "support/invisible.hpp"
+#include "support/string_print.hpp"
 
 namespace zelto::test {
 namespace {
@@ -73,7 +74,7 @@ TEST(SerStructBody, PackedFromAMacroFragment) {
     syntax::SourceMap map;
     auto out = expand_serialize(lex_marked("#[repr(C, «packed»)] struct S { a: u32 }", map));
     ASSERT_TRUE(out.ok());
-    EXPECT_NE(out->to_string().find("& {self . a}"), std::string::npos) << out->to_string();
+    EXPECT_NE(out->to_string().find("& {self . a}"), syntax::String::npos) << out->to_string();
 }
 
 class SerStructShapes : public SerBodyTable {};

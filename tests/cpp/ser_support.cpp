@@ -32,7 +32,7 @@ SerBody ser_body(std::string_view input) {
         auto error = collector.finish();
         if (error || !model) {
             ADD_FAILURE() << "the derive reports: "
-                          << (error ? error->messages.front().text : std::string("no model"));
+                          << (error ? error->messages.front().text : syntax::String("no model"));
             return out;
         }
         ser::SerParams params = ser::SerParams::build(*model);
@@ -50,8 +50,8 @@ testing::AssertionResult ser_body_is(std::string_view input, std::string_view ex
     return tokens_match(body.body, expected);
 }
 
-std::string wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value) {
-    std::string t(type), o(owner), v(value);
+syntax::String wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value) {
+    syntax::String t(type), o(owner), v(value);
     return R"(&{
         #[doc(hidden)]
         struct __SerializeWith<'__a> {
@@ -68,7 +68,7 @@ std::string wrapper_of_one(std::string_view type, std::string_view owner, std::s
     })";
 }
 
-std::string position_of_token(const SerBody& body, std::string_view text, std::size_t nth) {
+syntax::String position_of_token(const SerBody& body, std::string_view text, std::size_t nth) {
     return position_of_token(body.source, body.body, text, nth);
 }
 

@@ -6,10 +6,10 @@
 
 #include <cstddef>
 #include <ostream>
-#include <string>
 #include <string_view>
 
 #include "support/expand.hpp"
+#include "support/string_print.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::test {
@@ -29,14 +29,14 @@ testing::AssertionResult ser_body_is(std::string_view input, std::string_view ex
 
 // One row of a table of inputs and their expected bodies.
 struct BodyCase {
-    std::string what;
-    std::string input;
-    std::string body;
+    syntax::String what;
+    syntax::String input;
+    syntax::String body;
 };
 
 // The expected `__SerializeWith` around one `value` of type `type`, in a
 // derived type `owner` without generics, calling the function `f`.
-std::string wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value);
+syntax::String wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value);
 
 inline void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
 
@@ -45,6 +45,6 @@ class SerBodyTable : public testing::TestWithParam<BodyCase> {};
 // "L:C" of the `nth` token (depth first, from 0) whose text is `text`: an
 // identifier, a literal, one punctuation character or the opening delimiter
 // of a group; "missing" when there is none.
-std::string position_of_token(const SerBody& body, std::string_view text, std::size_t nth = 0);
+syntax::String position_of_token(const SerBody& body, std::string_view text, std::size_t nth = 0);
 
 }  // namespace zelto::test

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "support/string_print.hpp"
 #include "syntax/sorted_set.hpp"
 #include "syntax/vector.hpp"
 
@@ -12,13 +11,13 @@ namespace {
 // Ordered by the first letter alone, so that two elements can be equal
 // without being the same.
 struct Entry {
-    std::string text;
+    String text;
     friend bool operator<(const Entry& a, const Entry& b) { return a.text[0] < b.text[0]; }
     friend bool operator==(const Entry& a, const Entry& b) { return a.text == b.text; }
 };
 
-std::string joined(const SortedSet<Entry>& set) {
-    std::string out;
+String joined(const SortedSet<Entry>& set) {
+    String out;
     for (const Entry& e : set) out += e.text + ",";
     return out;
 }

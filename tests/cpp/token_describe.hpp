@@ -3,13 +3,11 @@
 // in their delimiters (invisible ones in «»).
 #pragma once
 
-#include <string>
-
 #include "syntax/token.hpp"
 
-inline std::string describe(const zelto::syntax::TokenStream& stream) {
+inline zelto::syntax::String describe(const zelto::syntax::TokenStream& stream) {
     using namespace zelto::syntax;
-    std::string out;
+    String out;
     for (const auto& tree : stream) {
         if (!out.empty()) out += ' ';
         if (auto g = tree.group()) {

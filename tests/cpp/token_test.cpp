@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/string_print.hpp"
 #include "syntax/error.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/token.hpp"

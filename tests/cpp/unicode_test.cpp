@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "support/string_print.hpp"
 #include "syntax/unicode.hpp"
 
 using namespace zelto::syntax::unicode;
@@ -42,14 +41,14 @@ TEST(Unicode, CharacterClasses) {
 
 TEST(Unicode, Utf8RoundTripsAndRejectsMalformedInput) {
     for (char32_t c : {U'\0', U'a', U'\x7f', U'\x80', U'é', U'\x7ff', U'\x800', U'\xffff', U'\x10000', U'\x10ffff'}) {
-        std::string s;
+        zelto::syntax::String s;
         append_utf8(s, c);
         std::size_t pos = 0;
         EXPECT_EQ(decode_utf8(s, pos), c);
         EXPECT_EQ(pos, s.size());
-        EXPECT_EQ(invalid_utf8_offset(s), std::string::npos);
+        EXPECT_EQ(invalid_utf8_offset(s), zelto::syntax::String::npos);
     }
-    const std::string bad[] = {"\x80", "\xc0\x80", "\xc1\xbf", "\xe0\x80\x80", "\xed\xa0\x80",
+    const zelto::syntax::String bad[] = {"\x80", "\xc0\x80", "\xc1\xbf", "\xe0\x80\x80", "\xed\xa0\x80",
                                "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xe2\x82", "\xff"};
     for (const auto& s : bad) {
         std::size_t pos = 0;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 
+#include "support/string_print.hpp"
 #include "support/throwing_copy.hpp"
 #include "syntax/stop.hpp"
 #include "syntax/vector.hpp"
@@ -14,16 +14,16 @@ namespace {
 
 // Long enough to live on the heap, so that a use after a move or a free
 // shows in the sanitizer build.
-std::string text(int i) { return std::string(40, 'a' + i % 26) + std::to_string(i); }
+String text(int i) { return String(40, 'a' + i % 26) + to_string(i); }
 
-Vector<std::string> texts(int from, int to) {
-    Vector<std::string> out;
+Vector<String> texts(int from, int to) {
+    Vector<String> out;
     for (int i = from; i < to; ++i) out.push_back(text(i));
     return out;
 }
 
-std::string joined(const Vector<std::string>& v) {
-    std::string out;
+String joined(const Vector<String>& v) {
+    String out;
     for (const auto& s : v) out += s.substr(40) + ",";
     return out;
 }
@@ -34,20 +34,20 @@ std::string joined(const Vector<std::string>& v) {
 // taken before the elements move to the larger buffer.
 TEST(Vector, AddsItsOwnElementsWhileGrowing) {
     auto full = [](int size) {
-        Vector<std::string> v;
+        Vector<String> v;
         v.reserve(static_cast<std::size_t>(size));
         for (int i = 0; i < size; ++i) v.push_back(text(i));
         return v;
     };
     for (int size = 1; size < 10; ++size) {
-        Vector<std::string> copied = full(size);
+        Vector<String> copied = full(size);
         ASSERT_EQ(copied.capacity(), copied.size());  // full: the next one grows it
         copied.push_back(copied.front());
         EXPECT_EQ(copied.back(), text(0));
-        Vector<std::string> emplaced = full(size);
+        Vector<String> emplaced = full(size);
         emplaced.emplace_back(emplaced[0]);
         EXPECT_EQ(emplaced.back(), text(0));
-        Vector<std::string> moved = full(size);
+        Vector<String> moved = full(size);
         moved.push_back(std::move(moved[0]));
         EXPECT_EQ(moved.back(), text(0));
         EXPECT_EQ(moved.size(), static_cast<std::size_t>(size) + 1);
@@ -55,12 +55,12 @@ TEST(Vector, AddsItsOwnElementsWhileGrowing) {
 }
 
 TEST(Vector, InsertsAndErasesAnywhere) {
-    Vector<std::string> v = texts(0, 5);
+    Vector<String> v = texts(0, 5);
     v.insert(v.begin() + 2, text(9));
     EXPECT_EQ(joined(v), "0,1,9,2,3,4,");
     v.insert(v.begin(), v[3]);  // a value of its own, copied before the shift
     EXPECT_EQ(joined(v), "2,0,1,9,2,3,4,");
-    Vector<std::string> more = texts(5, 8);
+    Vector<String> more = texts(5, 8);
     auto at = v.insert(v.end(), more.begin(), more.end());
     EXPECT_EQ(*at, text(5));
     EXPECT_EQ(joined(v), "2,0,1,9,2,3,4,5,6,7,");
@@ -95,12 +95,12 @@ TEST(Vector, RepeatedInsertsGrowTheBufferOnlyWhenFull) {
 }
 
 TEST(Vector, CopiesMovesAndCompares) {
-    Vector<std::string> a = texts(0, 6);
-    Vector<std::string> b = a;
+    Vector<String> a = texts(0, 6);
+    Vector<String> b = a;
     EXPECT_TRUE(a == b);
     b.pop_back();
     EXPECT_FALSE(a == b);
-    Vector<std::string> c = std::move(a);
+    Vector<String> c = std::move(a);
     EXPECT_TRUE(a.empty());
     EXPECT_EQ(joined(c), "0,1,2,3,4,5,");
     c = c;
@@ -110,7 +110,7 @@ TEST(Vector, CopiesMovesAndCompares) {
     EXPECT_EQ(joined(c), "7,");
     c.clear();
     EXPECT_TRUE(c.empty());
-    EXPECT_TRUE(c == Vector<std::string>());
+    EXPECT_TRUE(c == Vector<String>());
     EXPECT_EQ(Vector<int>(3, 7), Vector<int>({7, 7, 7}));
 }
 
@@ -120,7 +120,7 @@ TEST(Vector, AFailedCopyAssignmentLeavesTheTargetAsItWas) {
     Vector<ThrowingCopy> source;
     source.emplace_back("new");
     ThrowingCopy::armed = true;
-    EXPECT_THROW(target = source, std::string);
+    EXPECT_THROW(target = source, String);
     ThrowingCopy::armed = false;
     ASSERT_EQ(target.size(), 1u);
     EXPECT_EQ(target[0].text, "kept");

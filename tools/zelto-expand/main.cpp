@@ -6,7 +6,6 @@
 // an unreadable file: usage on stderr, exit 64.
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "syntax/stop.hpp"
@@ -26,8 +25,8 @@ int usage(const char* detail) {
     return kUsageExit;
 }
 
-zelto::syntax::Optional<std::string> read_all(std::FILE* file) {
-    std::string text;
+zelto::syntax::Optional<zelto::syntax::String> read_all(std::FILE* file) {
+    zelto::syntax::String text;
     char buffer[1 << 16];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
@@ -35,7 +34,7 @@ zelto::syntax::Optional<std::string> read_all(std::FILE* file) {
     return text;
 }
 
-zelto::syntax::Optional<std::string> read_source(const char* path) {
+zelto::syntax::Optional<zelto::syntax::String> read_source(const char* path) {
     if (std::strcmp(path, "-") == 0) return read_all(stdin);
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return zelto::syntax::nullopt;

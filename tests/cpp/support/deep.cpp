@@ -1,18 +1,20 @@
 #include "support/deep.hpp"
 
 #include <gtest/gtest.h>
+
+#include "support/string_print.hpp"
 #include <pthread.h>
 
 namespace zelto::test {
 
-std::string repeat(std::string_view piece, std::size_t n) {
-    std::string out;
+syntax::String repeat(std::string_view piece, std::size_t n) {
+    syntax::String out;
     out.reserve(piece.size() * n);
     for (std::size_t i = 0; i < n; ++i) out += piece;
     return out;
 }
 
-std::string NestedForm::at(std::size_t n) const {
+syntax::String NestedForm::at(std::size_t n) const {
     return prefix + repeat(open, n) + middle + repeat(close, n) + suffix;
 }
 

@@ -5,12 +5,13 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
 #include <string_view>
+
+#include "syntax/string.hpp"
 
 namespace zelto::test {
 
-std::string repeat(std::string_view piece, std::size_t n);
+syntax::String repeat(std::string_view piece, std::size_t n);
 
 // `open` n times, then `middle`, then `close` n times, between `prefix`
 // and `suffix`.
@@ -21,7 +22,7 @@ struct NestedForm {
     const char* close;
     const char* suffix;
 
-    std::string at(std::size_t n) const;
+    syntax::String at(std::size_t n) const;
 };
 
 void on_small_stack(std::function<void()> body);

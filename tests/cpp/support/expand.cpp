@@ -1,7 +1,5 @@
 #include "support/expand.hpp"
 
-#include <string>
-
 #include "syntax/stop.hpp"
 #include "lib.hpp"
 #include "syntax/lexer.hpp"
@@ -29,10 +27,10 @@ void flatten_into(const TokenStream& stream, zelto::syntax::Vector<const TokenTr
     }
 }
 
-std::string describe(const TokenTree& tree) {
+syntax::String describe(const TokenTree& tree) {
     TokenStream one;
     one.push(tree);
-    std::string text = one.to_string();
+    syntax::String text = one.to_string();
     constexpr std::size_t kLimit = 60;
     if (text.size() > kLimit) text = text.substr(0, kLimit) + " ...";
     return "`" + text + "`";
@@ -54,23 +52,23 @@ bool spacing_matters(char first, char second) {
 
 // The first difference, empty when the streams match. `path` tells where
 // in the nesting the difference lies.
-std::string first_difference(const TokenStream& actual, const TokenStream& expected,
-                             const std::string& path) {
+syntax::String first_difference(const TokenStream& actual, const TokenStream& expected,
+                             const syntax::String& path) {
     zelto::syntax::Vector<const TokenTree*> a, e;
     flatten_into(actual, a);
     flatten_into(expected, e);
     for (std::size_t i = 0; i < a.size() || i < e.size(); ++i) {
-        std::string where = path + "token " + std::to_string(i) + ": ";
+        syntax::String where = path + "token " + syntax::to_string(i) + ": ";
         if (i >= a.size()) return where + "output ends, expected " + describe(*e[i]);
         if (i >= e.size()) return where + "unexpected " + describe(*a[i]);
         const TokenTree& x = *a[i];
         const TokenTree& y = *e[i];
-        std::string mismatch = where + describe(x) + " where " + describe(y) + " was expected";
+        syntax::String mismatch = where + describe(x) + " where " + describe(y) + " was expected";
         if (x.node.index() != y.node.index()) return mismatch;
         if (auto gx = x.group()) {
             auto gy = y.group();
             if (gx->delimiter != gy->delimiter) return mismatch;
-            std::string inner = first_difference(gx->stream, gy->stream, where + "inside a group, ");
+            syntax::String inner = first_difference(gx->stream, gy->stream, where + "inside a group, ");
             if (!inner.empty()) return inner;
         } else if (auto px = x.punct()) {
             auto py = y.punct();
@@ -93,7 +91,7 @@ std::string first_difference(const TokenStream& actual, const TokenStream& expec
 }
 
 // A group reads as its opening delimiter.
-std::string token_text(const syntax::TokenTree& tree) {
+syntax::String token_text(const syntax::TokenTree& tree) {
     if (auto g = tree.group()) {
         switch (g->delimiter) {
             case syntax::Delimiter::Parenthesis:
@@ -108,7 +106,7 @@ std::string token_text(const syntax::TokenTree& tree) {
     }
     if (auto i = tree.ident()) return i->text;
     if (auto l = tree.literal()) return l->text;
-    if (auto p = tree.punct()) return std::string(1, p->ch);
+    if (auto p = tree.punct()) return syntax::String(1, p->ch);
     return {};
 }
 
@@ -146,18 +144,18 @@ Source lex_source(std::string_view text) {
     return source;
 }
 
-std::string position_of(const syntax::SourceMap& map, syntax::Span span) {
+syntax::String position_of(const syntax::SourceMap& map, syntax::Span span) {
     auto lc = map.at(span);
-    return std::to_string(lc.line) + ":" + std::to_string(lc.column);
+    return syntax::to_string(lc.line) + ":" + syntax::to_string(lc.column);
 }
 
-std::string location_of(const syntax::SourceMap& map, syntax::Span start, syntax::Span end) {
+syntax::String location_of(const syntax::SourceMap& map, syntax::Span start, syntax::Span end) {
     return position_of(map, start) + "-" + position_of(map, end);
 }
 
 testing::AssertionResult tokens_match(const TokenStream& actual, std::string_view expected) {
     Source want = lex_source(expected);
-    std::string difference = first_difference(actual, want.tokens, "");
+    syntax::String difference = first_difference(actual, want.tokens, "");
     if (difference.empty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << difference << "\n  output:   " << actual.to_string()
                                        << "\n  expected: " << want.tokens.to_string();
@@ -204,7 +202,7 @@ zelto::syntax::Vector<Message> messages_of(Derive kind, std::string_view text) {
     return out;
 }
 
-std::string stop_of(Derive kind, std::string_view text) {
+syntax::String stop_of(Derive kind, std::string_view text) {
     Source source = lex_source(text);
     try {
         (void)run(kind, source.tokens);
@@ -215,14 +213,14 @@ std::string stop_of(Derive kind, std::string_view text) {
     return {};
 }
 
-std::string position_of_token(const Source& source, const TokenStream& stream, std::string_view text,
+syntax::String position_of_token(const Source& source, const TokenStream& stream, std::string_view text,
                               std::size_t nth) {
     const TokenTree* tree = find_token(stream, text, nth).token;
     if (!tree) return "missing";
     return position_of(source.map, tree->span());
 }
 
-std::string position_after_token(const Source& source, const TokenStream& stream, std::string_view text,
+syntax::String position_after_token(const Source& source, const TokenStream& stream, std::string_view text,
                                  std::size_t nth) {
     const TokenTree* next = find_token(stream, text, nth).next;
     if (!next) return "missing";

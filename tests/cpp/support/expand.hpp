@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <ostream>
-#include <string>
 #include <string_view>
 
+#include "support/string_print.hpp"
 #include "syntax/source_map.hpp"
 #include "syntax/stop.hpp"
 #include "syntax/token.hpp"
@@ -29,17 +29,17 @@ Source lex_source(std::string_view text);
 
 // "L:C-L:C": 1-based line and column of the start and end token; "0:0-0:0"
 // for the call site.
-std::string location_of(const syntax::SourceMap& map, syntax::Span start, syntax::Span end);
+syntax::String location_of(const syntax::SourceMap& map, syntax::Span start, syntax::Span end);
 // "L:C" of one span.
-std::string position_of(const syntax::SourceMap& map, syntax::Span span);
+syntax::String position_of(const syntax::SourceMap& map, syntax::Span span);
 // "L:C" of the `nth` token (depth first, from 0) of `stream` whose text is
 // `text`: an identifier, a literal, one punctuation character or the
 // opening delimiter of a group; "missing" when there is none.
-std::string position_of_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
+syntax::String position_of_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
                               std::size_t nth = 0);
 // "L:C" of the token right after that one in its group (the argument list
 // of a call after its path, say); "missing" when there is none.
-std::string position_after_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
+syntax::String position_after_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
                                  std::size_t nth = 0);
 
 // Token-by-token equality with `expected` lexed: identifiers, literals and
@@ -55,8 +55,8 @@ testing::AssertionResult expands_to(Derive kind, std::string_view input, std::st
     EXPECT_TRUE(::zelto::test::expands_to((kind), (input), (expected)))
 
 struct Message {
-    std::string text;
-    std::string at;  // "L:C-L:C"
+    syntax::String text;
+    syntax::String at;  // "L:C-L:C"
     friend bool operator==(const Message&, const Message&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Message& m) {
         return os << '{' << m.text << " @ " << m.at << '}';
@@ -69,7 +69,7 @@ zelto::syntax::Vector<Message> messages_of(Derive kind, std::string_view source)
 
 // The message of the stop that `run` ends with, or "no stop".
 template <class Run>
-std::string stop_message(Run run) {
+syntax::String stop_message(Run run) {
     try {
         run();
     } catch (const Stop& s) {
@@ -80,6 +80,6 @@ std::string stop_message(Run run) {
 
 // The message of the stop that the derive ends with; fails the current test
 // when it does not stop.
-std::string stop_of(Derive kind, std::string_view source);
+syntax::String stop_of(Derive kind, std::string_view source);
 
 }  // namespace zelto::test

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/vector.hpp"
@@ -79,7 +78,7 @@ private:
 }  // namespace
 
 TokenStream lex_marked(std::string_view text, syntax::SourceMap& map) {
-    std::string plain;
+    syntax::String plain;
     zelto::syntax::Vector<Mark> marks;
     LineColumn at{1, 1};
     for (std::size_t i = 0; i < text.size();) {

@@ -2,8 +2,6 @@
 // and small printers for what attribute records hold.
 #pragma once
 
-#include <string>
-
 #include "internals/name.hpp"
 #include "support/expand.hpp"
 #include "syntax/ast.hpp"
@@ -21,13 +19,14 @@ void expect_messages(Derive kind, const zelto::syntax::Vector<MessageCase>& case
 
 // A node's tokens as text without spaces; "<none>" for null.
 template <class Node>
-std::string compact_text(const Node* node) {
+syntax::String compact_text(const Node* node) {
     if (!node) return "<none>";
-    std::string text = syntax::tokens_of(*node).to_string();
-    std::erase(text, ' ');
+    syntax::String text;
+    for (char c : syntax::tokens_of(*node).to_string())
+        if (c != ' ') text.push_back(c);
     return text;
 }
 
-zelto::syntax::Vector<std::string> name_texts(const zelto::syntax::SortedSet<zelto::internals::SpannedName>& names);
+zelto::syntax::Vector<syntax::String> name_texts(const zelto::syntax::SortedSet<zelto::internals::SpannedName>& names);
 
 }  // namespace zelto::test

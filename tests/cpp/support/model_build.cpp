@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "private_module.hpp"
+#include "support/string_print.hpp"
 #include "syntax/parse.hpp"
 
 namespace zelto::test {
@@ -59,8 +60,8 @@ const internals::FieldModel& BuiltModel::field(std::size_t index,
     return (*fields)[index];
 }
 
-zelto::syntax::Vector<std::string> BuiltModel::messages() const {
-    zelto::syntax::Vector<std::string> out;
+zelto::syntax::Vector<syntax::String> BuiltModel::messages() const {
+    zelto::syntax::Vector<syntax::String> out;
     if (error)
         for (const auto& m : error->messages) out.push_back(m.text);
     return out;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "internals/ast.hpp"
@@ -33,7 +32,7 @@ struct BuiltModel {
     const internals::FieldModel& field(std::size_t index,
                                        zelto::syntax::Optional<std::size_t> variant = {}) const;
     // The error's message texts, in order; none without error.
-    zelto::syntax::Vector<std::string> messages() const;
+    zelto::syntax::Vector<syntax::String> messages() const;
 };
 
 std::unique_ptr<BuiltModel> build_model(

@@ -2,15 +2,14 @@
 // leaves its target as it was and leaks nothing.
 #pragma once
 
-#include <string>
 #include <utility>
 
 struct ThrowingCopy {
     static inline bool armed = false;
-    std::string text;
-    explicit ThrowingCopy(std::string t) : text(std::move(t)) {}
+    zelto::syntax::String text;
+    explicit ThrowingCopy(zelto::syntax::String t) : text(std::move(t)) {}
     ThrowingCopy(const ThrowingCopy& other) : text(other.text) {
-        if (armed) throw std::string("copy failed");
+        if (armed) throw zelto::syntax::String("copy failed");
     }
     ThrowingCopy(ThrowingCopy&&) noexcept = default;
     ThrowingCopy& operator=(const ThrowingCopy&) = default;

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "support/string_print.hpp"
+
 #include <utility>
 
 // Every pairing of the two states through copies, moves and both
@@ -16,7 +17,7 @@ void expect_states_survive_copies_and_moves(Make make, Describe describe) {
     for (int from = 0; from < 2; ++from) {
         for (int onto = 0; onto < 2; ++onto) {
             using Value = decltype(make(true, "a"));
-            std::string expected = describe(make(from, "a"));
+            zelto::syntax::String expected = describe(make(from, "a"));
 
             Value copy_assigned = make(onto, "b");
             const Value source = make(from, "a");

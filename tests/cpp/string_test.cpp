@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string_view>
+#include <utility>
+
+#include "support/string_print.hpp"
+#include "syntax/stop.hpp"
+#include "syntax/string.hpp"
+
+using namespace zelto;
+using namespace zelto::syntax;
+
+// 15 bytes live in the object, 16 on the heap: both sides of the border
+// must copy, move and compare alike, and a moved-from string is empty.
+TEST(String, CopiesAndMovesOnBothSidesOfTheInlineBuffer) {
+    for (std::size_t size : {0, 1, 15, 16, 100}) {
+        String original(size, 'x');
+        String copy = original;
+        EXPECT_EQ(copy, original);
+        copy += 'y';
+        EXPECT_EQ(original.size(), size) << "a copy shares no bytes with its original";
+        String moved = std::move(copy);
+        EXPECT_EQ(moved.size(), size + 1);
+        EXPECT_TRUE(copy.empty());
+        EXPECT_EQ(copy.c_str()[0], '\0');
+        copy = moved;
+        moved = std::move(copy);
+        EXPECT_EQ(moved, String(size, 'x') + 'y');
+        moved = std::move(moved);
+        EXPECT_EQ(moved.size(), size + 1) << "a move onto itself keeps the text";
+    }
+}
+
+// Appending one byte at a time must grow the buffer geometrically: growing
+// to the exact size each time copies the whole string per byte.
+TEST(String, RepeatedAppendsGrowTheBufferOnlyWhenFull) {
+    for (std::string_view piece : {std::string_view("a"), std::string_view("abcde")}) {
+        String s;
+        int growths = 0;
+        std::size_t capacity = s.capacity();
+        for (int i = 0; i < 10000; ++i) {
+            s.append(piece);
+            if (s.capacity() != capacity) ++growths;
+            capacity = s.capacity();
+        }
+        EXPECT_EQ(s.size(), 10000 * piece.size());
+        EXPECT_LE(growths, 20) << piece;
+    }
+}
+
+// The appended text may be the string itself or part of it, also when the
+// append moves the bytes to a larger buffer.
+TEST(String, AppendsAndAssignsItsOwnBytes) {
+    String s = "abcdefghijklmnop";
+    s.append(std::string_view(s));
+    EXPECT_EQ(s, "abcdefghijklmnopabcdefghijklmnop");
+    s.append(std::string_view(s).substr(1, 3));
+    EXPECT_EQ(s, "abcdefghijklmnopabcdefghijklmnopbcd");
+    s = std::string_view(s).substr(32);
+    EXPECT_EQ(s, "bcd");
+    s += s;
+    EXPECT_EQ(s, "bcdbcd");
+}
+
+TEST(String, EditsAndSearches) {
+    String s = "hello world";
+    s.insert(5, ",");
+    s.insert(0, 2, '>');
+    EXPECT_EQ(s, ">>hello, world");
+    s.erase(0, 2);
+    s.erase(5, 100);
+    EXPECT_EQ(s, "hello");
+    s.resize(7, '!');
+    EXPECT_EQ(s, "hello!!");
+    s.resize(4);
+    s.pop_back();
+    EXPECT_EQ(s, "hel");
+    EXPECT_EQ(String("a.b.c").find('.'), 1u);
+    EXPECT_EQ(String("a.b.c").rfind("."), 3u);
+    EXPECT_EQ(String("abc").find("x"), String::npos);
+    EXPECT_EQ(String("abcdef").substr(2, 3), "cde");
+    EXPECT_EQ(String("abc").substr(3), "");
+    EXPECT_TRUE(String("prefix").starts_with("pre"));
+    EXPECT_TRUE(String("suffix").ends_with('x'));
+}
+
+// Positions past the end stop, as the standard string's throw.
+TEST(String, PositionsPastTheEndStop) {
+    String s = "abc";
+    EXPECT_THROW((void)s.substr(4), Stop);
+    EXPECT_THROW(s.insert(4, "x"), Stop);
+    EXPECT_THROW(s.erase(4), Stop);
+    EXPECT_THROW((void)s.at(3), Stop);
+    EXPECT_EQ(s, "abc");
+}
+
+TEST(String, JoinsWithEveryKindOfOperand) {
+    const String a = "left";
+    const String b = "right";
+    EXPECT_EQ(a + b, "leftright");
+    EXPECT_EQ(a + "!", "left!");
+    EXPECT_EQ(a + '!', "left!");
+    EXPECT_EQ("<" + a, "<left");
+    EXPECT_EQ('<' + a, "<left");
+    EXPECT_EQ(String(a) + b + "," + String(16, 'z') + '.', "leftright,zzzzzzzzzzzzzzzz.");
+    EXPECT_EQ(a + String(b), "leftright");
+    EXPECT_EQ("<" + String(b), "<right");
+    EXPECT_EQ('<' + String(b), "<right");
+    EXPECT_EQ(String(a) + String(b), "leftright");
+}
+
+TEST(String, ComparesAsItsBytes) {
+    EXPECT_TRUE(String("abc") == std::string_view("abc"));
+    EXPECT_TRUE(String("abc") != "abd");
+    EXPECT_TRUE(String("abc") < String("abd"));
+    EXPECT_TRUE(String("ab") < "abc");
+    EXPECT_TRUE("abc" == String("abc"));
+    EXPECT_EQ(String(std::string_view("a\0b", 3)).size(), 3u);
+}
+
+TEST(String, WritesNumbersInDecimal) {
+    EXPECT_EQ(to_string(0), "0");
+    EXPECT_EQ(to_string(-42), "-42");
+    EXPECT_EQ(to_string(LLONG_MIN), "-9223372036854775808");
+    EXPECT_EQ(to_string(ULLONG_MAX), "18446744073709551615");
+    EXPECT_EQ(to_string(7u), "7");
+}

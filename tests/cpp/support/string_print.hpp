@@ -1,0 +1,14 @@
+// Lets gtest print the core's strings in its messages. Every test file
+// includes it, so that all of them print a String the same way.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "syntax/string.hpp"
+
+namespace zelto::syntax {
+
+inline std::ostream& operator<<(std::ostream& out, const String& text) { return out << std::string_view(text); }
+
+}  // namespace zelto::syntax
