@@ -83,7 +83,8 @@ void check(const syntax::TokenStream& tokens) {
     zelto::syntax::Vector<fuzz::FragmentSite> sites = fuzz::fragment_sites(*input, tokens);
     if (sites.empty()) return;
     compare(tokens, fuzz::wrap_sites(tokens, sites));
-    std::size_t bits = std::hash<std::string_view>{}(tokens.to_string());
+    const syntax::String text = tokens.to_string();
+    std::size_t bits = std::hash<std::string_view>{}(std::string_view(text.data(), text.size()));
     for (int round = 0; round < 2; ++round) {
         zelto::syntax::Vector<fuzz::FragmentSite> half;
         for (std::size_t i = 0; i < sites.size(); ++i) {

@@ -29,12 +29,12 @@ const Options& options() {
 
 }  // namespace
 
-void finding(const char* what, std::string_view detail) {
+void finding(const char* what, syntax::StringView detail) {
     std::fprintf(stderr, "zelto fuzz finding: %s: %.*s\n", what, static_cast<int>(detail.size()), detail.data());
     std::abort();
 }
 
-bool allowed_stop(std::string_view message) {
+bool allowed_stop(syntax::StringView message) {
     if (message == "Zelto does not support const generics yet") return true;
     return !options().strict && message.starts_with("internal error");
 }
@@ -54,7 +54,7 @@ syntax::String checked_text(syntax::Result<syntax::TokenStream> result) {
 void check_lexed(const std::uint8_t* data, std::size_t size,
                  syntax::FunctionRef<void(const syntax::TokenStream&)> check) {
     syntax::SourceMap map;
-    auto tokens = syntax::lex(std::string_view(reinterpret_cast<const char*>(data), size), map);
+    auto tokens = syntax::lex(syntax::StringView(reinterpret_cast<const char*>(data), size), map);
     if (!tokens) return;
     std::size_t bytes = options().stack_bytes;
     if (bytes == 0) {

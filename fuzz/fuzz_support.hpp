@@ -20,11 +20,11 @@
 namespace zelto::fuzz {
 
 // Prints the finding and aborts, which libFuzzer records as a crash.
-[[noreturn]] void finding(const char* what, std::string_view detail);
+[[noreturn]] void finding(const char* what, syntax::StringView detail);
 
 // A stop that an expansion may end with: the const-generics refusal, and
 // an internal error unless ZELTO_FUZZ_STRICT=1.
-bool allowed_stop(std::string_view message);
+bool allowed_stop(syntax::StringView message);
 
 // The generated code, which must lex back, or the errors as compile-error
 // invocations; a finding when either is malformed.

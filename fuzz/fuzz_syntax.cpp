@@ -72,7 +72,7 @@ void check_round_trip(const TokenStream& tokens, const Result<Node>& node) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+    StringView text(reinterpret_cast<const char*>(data), size);
     SourceMap map;
     auto tokens = lex(text, map);
     if (!tokens) {

@@ -1,11 +1,10 @@
 #include "bound.hpp"
 
-#include <string_view>
-
 #include "internals/ast.hpp"
 #include "syntax/sorted_set.hpp"
 #include "syntax/stop.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto {
@@ -119,8 +118,8 @@ private:
         }
     }
 
-    syntax::SortedSet<std::string_view> declared_;
-    syntax::SortedSet<std::string_view> used_;
+    syntax::SortedSet<syntax::StringView> declared_;
+    syntax::SortedSet<syntax::StringView> used_;
     syntax::Vector<const TypePath*> assoc_uses_;
 };
 
@@ -230,8 +229,8 @@ Generics add_item_type_bound(const ContainerModel& model, const Generics& generi
     return out;
 }
 
-Generics prepend_lifetime_bound(const Generics& generics, std::string_view lifetime) {
-    std::string_view name = lifetime.substr(lifetime.starts_with('\'') ? 1 : 0);
+Generics prepend_lifetime_bound(const Generics& generics, syntax::StringView lifetime) {
+    syntax::StringView name = lifetime.substr(lifetime.starts_with('\'') ? 1 : 0);
     Lifetime added{Span::call_site(), Ident{syntax::String(name), Span::call_site()}};
 
     Generics out = generics;

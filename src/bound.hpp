@@ -5,10 +5,9 @@
 // Every operation takes the generics by reference and returns a changed copy.
 #pragma once
 
-#include <string_view>
-
 #include "syntax/ast.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 struct ContainerModel;
@@ -56,6 +55,6 @@ syntax::Generics add_item_type_bound(const internals::ContainerModel& model,
 // A new first lifetime (`'__a`) by which every lifetime and type parameter
 // is bounded.
 syntax::Generics prepend_lifetime_bound(const syntax::Generics& generics,
-                                        std::string_view lifetime);
+                                        syntax::StringView lifetime);
 
 }  // namespace zelto

@@ -7,8 +7,7 @@
 // the model build makes, and `located_private_path`.
 #pragma once
 
-#include <string_view>
-
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto {
@@ -20,6 +19,6 @@ syntax::Ident private_module_ident();
 // `de::missing_field`) with every token at `at` except the module name,
 // which stays at the call site: a call that works on one field or variant
 // through a private function points at that field or variant.
-syntax::TokenStream located_private_path(syntax::Span at, std::string_view item);
+syntax::TokenStream located_private_path(syntax::Span at, syntax::StringView item);
 
 }  // namespace zelto

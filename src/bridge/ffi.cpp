@@ -14,7 +14,7 @@ namespace zelto::bridge {
 
 namespace {
 
-syntax::String expand_or_throw(std::string_view request, Derive derive) {
+syntax::String expand_or_throw(syntax::StringView request, Derive derive) {
     auto decoded = decode_request(request);
     if (decoded.is<TooDeep>()) {
         auto error = syntax::error_at(syntax::Span::call_site(),
@@ -27,7 +27,7 @@ syntax::String expand_or_throw(std::string_view request, Derive derive) {
 
 }  // namespace
 
-syntax::String expand(std::string_view request, Derive derive) {
+syntax::String expand(syntax::StringView request, Derive derive) {
     try {
         return expand_or_throw(request, derive);
     } catch (const Stop& s) {
@@ -48,7 +48,7 @@ extern "C" int zelto_derive_expand(std::uint32_t kind, const std::uint8_t* reque
                                    std::size_t* reply_len) noexcept {
     using namespace zelto;
     try {
-        std::string_view bytes(reinterpret_cast<const char*>(request), request_len);
+        syntax::StringView bytes(reinterpret_cast<const char*>(request), request_len);
         syntax::String out;
         if (kind == 0) {
             out = bridge::expand(bytes, derive_serialize);

@@ -9,9 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::bridge {
@@ -21,7 +21,7 @@ using Derive = syntax::TokenStream (*)(const syntax::TokenStream&);
 // Decodes `request`, runs `derive` on it and encodes the reply. Every
 // exception of the decoding or of `derive` becomes a stop reply; only a
 // std::bad_alloc while writing that reply escapes.
-syntax::String expand(std::string_view request, Derive derive);
+syntax::String expand(syntax::StringView request, Derive derive);
 
 }  // namespace zelto::bridge
 

@@ -15,7 +15,7 @@ using syntax::Span;
 using syntax::Spacing;
 using syntax::TokenStream;
 
-[[noreturn]] void malformed(std::string_view what) {
+[[noreturn]] void malformed(syntax::StringView what) {
     syntax::String m = "internal error: malformed token buffer from the compiler bridge: ";
     m += what;
     stop(std::move(m));
@@ -23,7 +23,7 @@ using syntax::TokenStream;
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    explicit Reader(syntax::StringView bytes) : bytes_(bytes) {}
 
     bool at_end() const { return pos_ == bytes_.size(); }
 
@@ -55,7 +55,7 @@ private:
         if (bytes_.size() - pos_ < n) malformed("truncated");
     }
 
-    std::string_view bytes_;
+    syntax::StringView bytes_;
     std::size_t pos_ = 0;
 };
 
@@ -148,7 +148,7 @@ private:
     std::size_t size_ = 0;
 };
 
-void put_text(syntax::String& out, Record record, std::string_view s) {
+void put_text(syntax::String& out, Record record, syntax::StringView s) {
     if (s.size() > UINT32_MAX) stop("internal error: token text too long for the compiler bridge");
     record.u32(static_cast<std::uint32_t>(s.size())).append_to(out);
     out.append(s);
@@ -172,7 +172,7 @@ void encode_leaf(const syntax::TokenTree& tree, syntax::String& out) {
 
 }  // namespace
 
-syntax::OneOf<DecodedRequest, TooDeep> decode_request(std::string_view bytes) {
+syntax::OneOf<DecodedRequest, TooDeep> decode_request(syntax::StringView bytes) {
     Reader reader(bytes);
     DecodedRequest request;
     request.span_count = reader.u32();
@@ -220,7 +220,7 @@ syntax::String encode_tokens_reply(const TokenStream& stream) {
     return out;
 }
 
-syntax::String encode_stop_reply(std::string_view message) {
+syntax::String encode_stop_reply(syntax::StringView message) {
     syntax::String out;
     put_text(out, Record().u8(static_cast<std::uint8_t>(ReplyTag::Stop)), message);
     return out;

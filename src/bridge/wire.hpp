@@ -19,10 +19,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "syntax/one_of.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::bridge {
@@ -40,12 +40,12 @@ struct DecodedRequest {
 };
 
 // Decodes a request. A malformed buffer stops with an internal error.
-syntax::OneOf<DecodedRequest, TooDeep> decode_request(std::string_view bytes);
+syntax::OneOf<DecodedRequest, TooDeep> decode_request(syntax::StringView bytes);
 
 // Appends the trees of `stream` in the format above.
 void encode_trees(const syntax::TokenStream& stream, syntax::String& out);
 
 syntax::String encode_tokens_reply(const syntax::TokenStream& stream);
-syntax::String encode_stop_reply(std::string_view message);
+syntax::String encode_stop_reply(syntax::StringView message);
 
 }  // namespace zelto::bridge

@@ -275,8 +275,8 @@ TokenStream adjacent_seed_declaration(const DeParams& params, const DeGenerics& 
 }  // namespace
 
 ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
-                                           const ContainerAttrs& attrs, std::string_view tag_name,
-                                           std::string_view content_name) {
+                                           const ContainerAttrs& attrs, syntax::StringView tag_name,
+                                           syntax::StringView content_name) {
     syntax::Vector<TokenStream> variant_arms;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;

@@ -71,7 +71,7 @@ TokenStream internal_enum_deserializer_variant_arm(std::size_t position, const V
 }  // namespace
 
 ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
-                                           const ContainerAttrs& attrs, std::string_view tag) {
+                                           const ContainerAttrs& attrs, syntax::StringView tag) {
     VariantNameTable names = gen_variant_name_table_and_identifier(variants);
     syntax::Vector<TokenStream> arms;
     for (std::size_t i = 0; i < variants.size(); ++i)

@@ -1,10 +1,9 @@
 // An internally tagged enum: the tag is one entry of the variant's own map.
 #pragma once
 
-#include <string_view>
-
 #include "fragment.hpp"
 #include "syntax/slice.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 struct VariantModel;
@@ -16,6 +15,6 @@ namespace zelto::de {
 struct DeParams;
 
 ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, syntax::Slice<internals::VariantModel> variants,
-                                           const internals::ContainerAttrs& attrs, std::string_view tag);
+                                           const internals::ContainerAttrs& attrs, syntax::StringView tag);
 
 }  // namespace zelto::de

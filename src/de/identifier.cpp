@@ -46,7 +46,7 @@ TokenStream identifier_index_arm(const TokenStream& this_value, std::size_t inde
 
 // `fn visit_str<__E>(self, __value: &str) -> ... where __E: _zelto::de::Error, { #body }`;
 // an empty parameter type leaves the method without `__value` (`visit_unit`).
-TokenStream identifier_visit_method(std::string_view name, const TokenStream& param_type, const TokenStream& body) {
+TokenStream identifier_visit_method(syntax::StringView name, const TokenStream& param_type, const TokenStream& body) {
     TokenStream param;
     if (!param_type.empty()) param = quote(", __value: #ty", {{"ty", param_type}});
     return quote(R"(

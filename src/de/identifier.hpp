@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "fragment.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/slice.hpp"
 #include "syntax/sorted_set.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
@@ -59,7 +59,7 @@ struct IdentifierVisitorMethods {
     const syntax::Optional<syntax::TokenStream>& fallthrough_borrowed;
     // Unknown keys are captured as buffered content.
     bool collect_other_fields;
-    syntax::Optional<std::string_view> expecting;
+    syntax::Optional<syntax::StringView> expecting;
     // The lifetime of the `Visitor` impl the methods stand in.
     const syntax::TokenStream& visitor_lifetime;
 };

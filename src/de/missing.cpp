@@ -48,7 +48,7 @@ ExprOrBlock missing_field_expr(const FieldModel& field, const ContainerAttrs& at
 }
 
 TokenStream missing_seq_element_expr(std::size_t element_index, const FieldModel& field, const ContainerAttrs& attrs,
-                                     std::string_view expecting) {
+                                     syntax::StringView expecting) {
     if (syntax::Optional<TokenStream> value = default_value_of(field, attrs, field_location(field)))
         return std::move(*value);
     return quote("return _zelto::__private229::Err(_zelto::de::Error::invalid_length(#index, &#expecting))",

@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "fragment.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -31,7 +31,7 @@ ExprOrBlock missing_field_expr(const internals::FieldModel& field, const interna
 // the sequence visitor's `expecting` text.
 syntax::TokenStream missing_seq_element_expr(std::size_t element_index, const internals::FieldModel& field,
                                              const internals::ContainerAttrs& attrs,
-                                             std::string_view expecting);
+                                             syntax::StringView expecting);
 
 // `#path()`, the parentheses at the path: a `default = "path"` call.
 syntax::TokenStream default_path_call(const syntax::ExprPath& path);

@@ -38,7 +38,7 @@ bool is_unskipped_flatten(const FieldModel& field) {
 }
 
 // The text of a short sequence: the caller's text with the element count.
-syntax::String seq_length_text(std::string_view expecting, std::size_t read_count) {
+syntax::String seq_length_text(syntax::StringView expecting, std::size_t read_count) {
     if (read_count == 1) return syntax::String(expecting) + " with 1 element";
     return syntax::String(expecting) + " with " + syntax::to_string(read_count) + " elements";
 }
@@ -48,7 +48,7 @@ const internals::FieldSelector& seq_result_selector(const FieldModel& field) { r
 // `let __field{i} = ...;` for one field; a read field takes the next element
 // and advances `element_index`.
 TokenStream seq_element_statement(const syntax::Ident& var, const FieldModel& field, const ContainerAttrs& attrs,
-                                  const DeParams& params, std::size_t& element_index, std::string_view expecting) {
+                                  const DeParams& params, std::size_t& element_index, syntax::StringView expecting) {
     if (!seq_field_not_skipped(field)) {
         ExprOrBlock missing = missing_field_expr(field, attrs);
         return quote("let #var = #missing;", {{"var", var}, {"missing", ExprView(missing)}});
@@ -155,7 +155,7 @@ TokenStream into_visitor_value(const DeParams& params, TokenStream value) {
 }
 
 ExprOrBlock gen_visit_seq_body(const TokenStream& construct, const DeParams& params, const syntax::Vector<FieldModel>& fields,
-                               SeqResult result, const ContainerAttrs& attrs, std::string_view expecting) {
+                               SeqResult result, const ContainerAttrs& attrs, syntax::StringView expecting) {
     syntax::String length_text = expecting_text(attrs.expecting(), seq_length_text(expecting, tuple_read_count(fields)));
 
     std::size_t element_index = 0;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "fragment.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
@@ -42,7 +42,7 @@ enum class SeqResult : std::uint8_t {
 // The statements of `visit_seq`: one `let` per field, then the value.
 ExprOrBlock gen_visit_seq_body(const syntax::TokenStream& construct, const DeParams& params,
                                const syntax::Vector<internals::FieldModel>& fields, SeqResult result,
-                               const internals::ContainerAttrs& attrs, std::string_view expecting);
+                               const internals::ContainerAttrs& attrs, syntax::StringView expecting);
 
 // `#[inline] fn visit_seq<__A>(self, mut __seq: __A) ... { #body }`; the
 // parameter is `_` when no field is read.

@@ -35,7 +35,7 @@ TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams&
                   {"items", items}});
 }
 
-TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics, std::string_view expecting,
+TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics, syntax::StringView expecting,
                                 const TokenStream& methods) {
     TokenStream items = expecting_method(expecting);
     items.append(methods);
@@ -56,7 +56,7 @@ TokenStream visitor_value(const DeParams& params, const DeGenerics& generics) {
     return named_visitor_value(syntax::make_ident("__Visitor"), params, generics);
 }
 
-TokenStream expecting_method(std::string_view expecting) {
+TokenStream expecting_method(syntax::StringView expecting) {
     return quote(R"(
         fn expecting(&self, __formatter: &mut _zelto::__private229::Formatter) -> _zelto::__private229::fmt::Result {
             _zelto::__private229::Formatter::write_str(__formatter, #expecting)
@@ -65,7 +65,7 @@ TokenStream expecting_method(std::string_view expecting) {
                  {{"expecting", syntax::string_literal(expecting)}});
 }
 
-syntax::String expecting_text(syntax::Optional<std::string_view> container_text, syntax::String fallback) {
+syntax::String expecting_text(syntax::Optional<syntax::StringView> container_text, syntax::String fallback) {
     if (container_text) return syntax::String(*container_text);
     return fallback;
 }

@@ -2,10 +2,9 @@
 // its `Visitor` impl with `expecting`, and its value.
 #pragma once
 
-#include <string_view>
-
 #include "syntax/optional.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::de {
@@ -18,7 +17,7 @@ struct DeGenerics;
 // type Value = #this_type #ty_generics; fn expecting(...) { ... } #methods }`, where the
 // expecting text is written as one string literal at the call site.
 syntax::TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics,
-                                        std::string_view expecting, const syntax::TokenStream& methods);
+                                        syntax::StringView expecting, const syntax::TokenStream& methods);
 
 // The same struct and impl under another name, with the impl's items
 // (`expecting` among them) given whole: the identifier container's
@@ -32,9 +31,9 @@ syntax::TokenStream visitor_value(const DeParams& params, const DeGenerics& gene
 syntax::TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params, const DeGenerics& generics);
 
 // `fn expecting(&self, __formatter: ...) -> ... { ...write_str(__formatter, #text) }`
-syntax::TokenStream expecting_method(std::string_view expecting);
+syntax::TokenStream expecting_method(syntax::StringView expecting);
 
 // The container's `expecting` text when given, else `fallback`.
-syntax::String expecting_text(syntax::Optional<std::string_view> container_text, syntax::String fallback);
+syntax::String expecting_text(syntax::Optional<syntax::StringView> container_text, syntax::String fallback);
 
 }  // namespace zelto::de

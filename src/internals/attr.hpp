@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
@@ -17,6 +16,7 @@
 #include "syntax/parse.hpp"
 #include "syntax/sorted_set.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 
@@ -94,9 +94,9 @@ public:
     IdentifierRole identifier_role() const { return identifier_role_; }
     const syntax::Path* crate_path() const { return opt_ptr(crate_path_); }
     bool repr_packed() const { return repr_packed_; }
-    syntax::Optional<std::string_view> expecting() const {
+    syntax::Optional<syntax::StringView> expecting() const {
         if (!expecting_) return syntax::nullopt;
-        return std::string_view(*expecting_);
+        return syntax::StringView(*expecting_);
     }
     bool non_exhaustive() const { return non_exhaustive_; }
 

@@ -26,7 +26,7 @@ void gather_path_lifetimes(const syntax::Path& path, LifetimeSet& set) {
 
 // The one generic-argument list of a path type's last segment, when it is
 // angle-bracketed.
-const syntax::AngleBracketedArgs* last_segment_args(const Type& ty, std::string_view name) {
+const syntax::AngleBracketedArgs* last_segment_args(const Type& ty, syntax::StringView name) {
     const auto* path = syntax::strip_type_groups(ty).get_if<syntax::TypePath>();
     if (!path || path->path.segments.empty()) return nullptr;
     const syntax::PathSegment& last = path->path.segments.back();
@@ -86,7 +86,7 @@ void gather_token_lifetimes(const syntax::TokenStream& tokens, LifetimeSet& set)
     }
 }
 
-bool type_is_plain_ident(const Type& ty, std::string_view text) {
+bool type_is_plain_ident(const Type& ty, syntax::StringView text) {
     const auto* path = syntax::strip_type_groups(ty).get_if<syntax::TypePath>();
     return path && !path->qself && path_is_plain_ident(path->path, text);
 }

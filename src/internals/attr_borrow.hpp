@@ -24,7 +24,7 @@ void gather_token_lifetimes(const syntax::TokenStream& tokens, LifetimeSet& set)
 
 // Type tests; each looks through invisible groups at every level.
 using TypeTest = bool (*)(const syntax::Type&);
-bool type_is_plain_ident(const syntax::Type& ty, std::string_view text);
+bool type_is_plain_ident(const syntax::Type& ty, syntax::StringView text);
 bool type_is_str(const syntax::Type& ty);
 bool type_is_u8_slice(const syntax::Type& ty);
 bool type_is_shared_ref_to(const syntax::Type& ty, TypeTest inner);

@@ -83,7 +83,7 @@ public:
 
     Status read(MetaEntry& entry) {
         const syntax::Path& path = entry.path;
-        auto is = [&](std::string_view keyword) { return syntax::path_equals_keyword(path, keyword); };
+        auto is = [&](syntax::StringView keyword) { return syntax::path_equals_keyword(path, keyword); };
         if (is("rename")) return rename(entry);
         if (is("rename_all")) return read_rule_pair_into(c_, "rename_all", entry, slots_.rename_all);
         if (is("rename_all_fields")) return rename_all_fields(entry);
@@ -186,7 +186,7 @@ private:
         return syntax::ok_status();
     }
 
-    Status type_slot(AttrSlot<syntax::Type>& slot, std::string_view keyword, MetaEntry& entry) {
+    Status type_slot(AttrSlot<syntax::Type>& slot, syntax::StringView keyword, MetaEntry& entry) {
         auto ty = parse_type_literal(c_, keyword, entry);
         if (!ty) return std::move(ty).error();
         slot.assign_opt(entry.path, std::move(*ty));

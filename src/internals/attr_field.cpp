@@ -101,7 +101,7 @@ Status read_borrow(const ErrorCollector& c, const SpannedName& source, const syn
 Status read_field_entry(FieldSlots& slots, const ErrorCollector& c, const SpannedName& source,
                         const syntax::Field& field, MetaEntry& entry) {
     const syntax::Path& path = entry.path;
-    auto is = [&](std::string_view keyword) { return syntax::path_equals_keyword(path, keyword); };
+    auto is = [&](syntax::StringView keyword) { return syntax::path_equals_keyword(path, keyword); };
     auto mark = [&](FlagSlot& slot) { return mark_flag(entry, slot); };
     if (is("rename")) return read_rename_into(c, entry, slots.names);
     if (is("alias")) return read_alias_into(c, entry, slots.names.aliases);

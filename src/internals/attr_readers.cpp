@@ -24,9 +24,9 @@ auto reparse(const LitStr& lit, Parse parse) -> decltype(parse(syntax::TokenStre
 // Reads a string literal and re-parses its text; a failure is recorded with
 // `message` and gives no value.
 template <class T, class Parse>
-Result<syntax::Optional<T>> read_literal_as(const ErrorCollector& collector, std::string_view keyword,
+Result<syntax::Optional<T>> read_literal_as(const ErrorCollector& collector, syntax::StringView keyword,
                                          MetaEntry& entry, Parse parse,
-                                         syntax::String (*message)(std::string_view, const LitStr&)) {
+                                         syntax::String (*message)(syntax::StringView, const LitStr&)) {
     Result<syntax::Optional<LitStr>> lit = read_string_value(collector, keyword, entry);
     if (!lit) return std::move(lit).error();
     if (!*lit) return syntax::Optional<T>();
@@ -38,11 +38,11 @@ Result<syntax::Optional<T>> read_literal_as(const ErrorCollector& collector, std
     return syntax::Optional<T>(std::move(*parsed));
 }
 
-syntax::String type_parse_message(std::string_view keyword, const LitStr& lit) {
+syntax::String type_parse_message(syntax::StringView keyword, const LitStr& lit) {
     return fill_message("failed to parse type: {} = {}", {keyword, syntax::debug_escape(lit.value)});
 }
 
-syntax::String path_parse_message(std::string_view, const LitStr& lit) {
+syntax::String path_parse_message(syntax::StringView, const LitStr& lit) {
     return fill_message("failed to parse path: {}", {syntax::debug_escape(lit.value)});
 }
 
@@ -55,7 +55,7 @@ struct SidePair {
 // `reader(entry_name, entry)` reads one value; `keyword = value` gives it
 // to both sides, the parenthesised form to the sides it names.
 template <class T, class Reader>
-Result<SidePair<T>> parse_ser_de_pair(const ErrorCollector& collector, std::string_view keyword,
+Result<SidePair<T>> parse_ser_de_pair(const ErrorCollector& collector, syntax::StringView keyword,
                                       MetaEntry& entry, Reader reader) {
     SidePair<T> sides{ListSlot<T>(collector, keyword), ListSlot<T>(collector, keyword)};
     if (entry.peek_eq()) {
@@ -70,7 +70,7 @@ Result<SidePair<T>> parse_ser_de_pair(const ErrorCollector& collector, std::stri
     if (!entry.peek_parens()) return entry.lookahead_error();
     syntax::Status nested = entry.parse_nested([&](MetaEntry& inner) -> syntax::Status {
         ListSlot<T>* side = nullptr;
-        std::string_view name;
+        syntax::StringView name;
         if (syntax::path_equals_keyword(inner.path, "serialize")) {
             side = &sides.serialize;
             name = "serialize";
@@ -91,8 +91,8 @@ Result<SidePair<T>> parse_ser_de_pair(const ErrorCollector& collector, std::stri
     return sides;
 }
 
-auto string_reader(const ErrorCollector& collector, std::string_view keyword) {
-    return [&collector, keyword](std::string_view name, MetaEntry& entry) {
+auto string_reader(const ErrorCollector& collector, syntax::StringView keyword) {
+    return [&collector, keyword](syntax::StringView name, MetaEntry& entry) {
         return read_string_value_named(collector, keyword, name, entry);
     };
 }
@@ -100,8 +100,8 @@ auto string_reader(const ErrorCollector& collector, std::string_view keyword) {
 }  // namespace
 
 Result<syntax::Optional<LitStr>> read_string_value_named(const ErrorCollector& collector,
-                                                      std::string_view keyword,
-                                                      std::string_view entry_name,
+                                                      syntax::StringView keyword,
+                                                      syntax::StringView entry_name,
                                                       MetaEntry& entry) {
     Result<syntax::Expr> value = entry.value();
     if (!value) return std::move(value).error();
@@ -126,12 +126,12 @@ Result<syntax::Optional<LitStr>> read_string_value_named(const ErrorCollector& c
 }
 
 Result<syntax::Optional<LitStr>> read_string_value(const ErrorCollector& collector,
-                                                std::string_view keyword, MetaEntry& entry) {
+                                                syntax::StringView keyword, MetaEntry& entry) {
     return read_string_value_named(collector, keyword, keyword, entry);
 }
 
 Result<syntax::Optional<syntax::Type>> parse_type_literal(const ErrorCollector& collector,
-                                                       std::string_view keyword,
+                                                       syntax::StringView keyword,
                                                        MetaEntry& entry) {
     return read_literal_as<syntax::Type>(
         collector, keyword, entry, [](const syntax::TokenStream& t) { return syntax::parse_type(t); },
@@ -139,7 +139,7 @@ Result<syntax::Optional<syntax::Type>> parse_type_literal(const ErrorCollector& 
 }
 
 Result<syntax::Optional<syntax::Path>> parse_path_literal(const ErrorCollector& collector,
-                                                       std::string_view keyword,
+                                                       syntax::StringView keyword,
                                                        MetaEntry& entry) {
     return read_literal_as<syntax::Path>(
         collector, keyword, entry, [](const syntax::TokenStream& t) { return syntax::parse_path(t); },
@@ -147,7 +147,7 @@ Result<syntax::Optional<syntax::Path>> parse_path_literal(const ErrorCollector& 
 }
 
 Result<syntax::Optional<syntax::ExprPath>> parse_fn_path_literal(const ErrorCollector& collector,
-                                                              std::string_view keyword,
+                                                              syntax::StringView keyword,
                                                               MetaEntry& entry) {
     return read_literal_as<syntax::ExprPath>(
         collector, keyword, entry,
@@ -155,8 +155,8 @@ Result<syntax::Optional<syntax::ExprPath>> parse_fn_path_literal(const ErrorColl
 }
 
 Result<syntax::WherePredicates> parse_where_literal(const ErrorCollector& collector,
-                                                    std::string_view keyword,
-                                                    std::string_view entry_name,
+                                                    syntax::StringView keyword,
+                                                    syntax::StringView entry_name,
                                                     MetaEntry& entry) {
     Result<syntax::Optional<LitStr>> lit = read_string_value_named(collector, keyword, entry_name, entry);
     if (!lit) return std::move(lit).error();
@@ -202,7 +202,7 @@ Result<LifetimeSet> parse_borrow_literal(const ErrorCollector& collector, MetaEn
     return std::move(*set);
 }
 
-Result<RenamePair> read_rename_pair(const ErrorCollector& collector, std::string_view keyword,
+Result<RenamePair> read_rename_pair(const ErrorCollector& collector, syntax::StringView keyword,
                                     MetaEntry& entry) {
     Result<SidePair<LitStr>> sides =
         parse_ser_de_pair<LitStr>(collector, keyword, entry, string_reader(collector, keyword));
@@ -225,7 +225,7 @@ Result<RenameWithAliases> read_rename_with_aliases(const ErrorCollector& collect
 }
 
 Result<BoundPair> read_bound_pair(const ErrorCollector& collector, MetaEntry& entry) {
-    auto reader = [&collector](std::string_view name,
+    auto reader = [&collector](syntax::StringView name,
                                MetaEntry& e) -> Result<syntax::Optional<syntax::WherePredicates>> {
         Result<syntax::WherePredicates> list = parse_where_literal(collector, "bound", name, e);
         if (!list) return std::move(list).error();
@@ -254,7 +254,7 @@ void store_case_rules(const ErrorCollector& collector, const syntax::Path& keywo
     store(literals.deserialize, rules.deserialize, !single_form);
 }
 
-bool path_is_plain_ident(const syntax::Path& path, std::string_view text) {
+bool path_is_plain_ident(const syntax::Path& path, syntax::StringView text) {
     return syntax::path_equals_keyword(path, text);
 }
 

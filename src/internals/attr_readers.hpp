@@ -7,8 +7,6 @@
 // once and which ends the reading of that list.
 #pragma once
 
-#include <string_view>
-
 #include "internals/attr.hpp"
 #include "internals/attr_slots.hpp"
 #include "internals/ctxt.hpp"
@@ -19,6 +17,7 @@
 #include "syntax/parse.hpp"
 #include "syntax/result.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::internals {
@@ -26,25 +25,25 @@ namespace zelto::internals {
 // `= "..."`; `entry_name` is the name written before `=` (the keyword, or
 // `serialize`/`deserialize` inside a pair), `keyword` the attribute's.
 syntax::Result<syntax::Optional<LitStr>> read_string_value_named(const ErrorCollector& collector,
-                                                              std::string_view keyword,
-                                                              std::string_view entry_name,
+                                                              syntax::StringView keyword,
+                                                              syntax::StringView entry_name,
                                                               syntax::MetaEntry& entry);
 syntax::Result<syntax::Optional<LitStr>> read_string_value(const ErrorCollector& collector,
-                                                        std::string_view keyword,
+                                                        syntax::StringView keyword,
                                                         syntax::MetaEntry& entry);
 
 syntax::Result<syntax::Optional<syntax::Type>> parse_type_literal(const ErrorCollector& collector,
-                                                               std::string_view keyword,
+                                                               syntax::StringView keyword,
                                                                syntax::MetaEntry& entry);
 syntax::Result<syntax::Optional<syntax::Path>> parse_path_literal(const ErrorCollector& collector,
-                                                               std::string_view keyword,
+                                                               syntax::StringView keyword,
                                                                syntax::MetaEntry& entry);
 syntax::Result<syntax::Optional<syntax::ExprPath>> parse_fn_path_literal(
-    const ErrorCollector& collector, std::string_view keyword, syntax::MetaEntry& entry);
+    const ErrorCollector& collector, syntax::StringView keyword, syntax::MetaEntry& entry);
 // A refused value gives an empty list.
 syntax::Result<syntax::WherePredicates> parse_where_literal(const ErrorCollector& collector,
-                                                            std::string_view keyword,
-                                                            std::string_view entry_name,
+                                                            syntax::StringView keyword,
+                                                            syntax::StringView entry_name,
                                                             syntax::MetaEntry& entry);
 // `borrow = "'a + 'b"`; a refused value gives an empty set.
 syntax::Result<LifetimeSet> parse_borrow_literal(const ErrorCollector& collector,
@@ -61,7 +60,7 @@ struct RenamePair {
 // `keyword = "x"` (both sides) or `keyword(serialize = "x", deserialize = "y")`;
 // a side given twice in one entry is reported and dropped.
 syntax::Result<RenamePair> read_rename_pair(const ErrorCollector& collector,
-                                            std::string_view keyword, syntax::MetaEntry& entry);
+                                            syntax::StringView keyword, syntax::MetaEntry& entry);
 
 struct RenameWithAliases {
     syntax::Optional<LitStr> serialize;
@@ -83,7 +82,7 @@ void store_case_rules(const ErrorCollector& collector, const syntax::Path& keywo
                       RenamePair literals, bool single_form, SidedSlots<CaseRule>& rules);
 
 // No leading `::`, one segment without arguments, printing as `text`.
-bool path_is_plain_ident(const syntax::Path& path, std::string_view text);
+bool path_is_plain_ident(const syntax::Path& path, syntax::StringView text);
 
 // The entry's path as the unknown-keyword messages print it: its tokens
 // with every space removed.

@@ -4,7 +4,7 @@
 
 namespace zelto::internals {
 
-syntax::String duplicate_attribute_message(std::string_view keyword) {
+syntax::String duplicate_attribute_message(syntax::StringView keyword) {
     return fill_message("duplicate zelto attribute `{}`", {keyword});
 }
 

@@ -3,26 +3,26 @@
 // later occurrence is reported at its own keyword, under the slot's keyword.
 #pragma once
 
-#include <string_view>
 #include <utility>
 
 #include "internals/ctxt.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::internals {
 
 // "duplicate zelto attribute `keyword`"
-syntax::String duplicate_attribute_message(std::string_view keyword);
+syntax::String duplicate_attribute_message(syntax::StringView keyword);
 
 // A keyword with one value. `Path` is any node that renders through
 // `to_tokens`: the entry's path, kept as the location of a later message.
 template <class T>
 class AttrSlot {
 public:
-    AttrSlot(const ErrorCollector& collector, std::string_view keyword)
+    AttrSlot(const ErrorCollector& collector, syntax::StringView keyword)
         : collector_(&collector), keyword_(keyword) {}
 
     template <class Path>
@@ -58,7 +58,7 @@ public:
 
 private:
     const ErrorCollector* collector_;
-    std::string_view keyword_;
+    syntax::StringView keyword_;
     syntax::TokenStream origin_;
     syntax::Optional<T> value_;
 };
@@ -68,7 +68,7 @@ struct NoValue {};
 // A keyword without value; set when marked.
 class FlagSlot {
 public:
-    FlagSlot(const ErrorCollector& collector, std::string_view keyword) : slot(collector, keyword) {}
+    FlagSlot(const ErrorCollector& collector, syntax::StringView keyword) : slot(collector, keyword) {}
 
     template <class Path>
     void mark(const Path& path) {
@@ -84,7 +84,7 @@ public:
 template <class T>
 class ListSlot {
 public:
-    ListSlot(const ErrorCollector& collector, std::string_view keyword)
+    ListSlot(const ErrorCollector& collector, syntax::StringView keyword)
         : collector_(&collector), keyword_(keyword) {}
 
     template <class Path>
@@ -107,7 +107,7 @@ public:
 
 private:
     const ErrorCollector* collector_;
-    std::string_view keyword_;
+    syntax::StringView keyword_;
     syntax::TokenStream second_origin_;
     syntax::Vector<T> values_;
 };
@@ -115,7 +115,7 @@ private:
 // One keyword's serialize-side and deserialize-side slots.
 template <class T>
 struct SidedSlots {
-    SidedSlots(const ErrorCollector& collector, std::string_view keyword)
+    SidedSlots(const ErrorCollector& collector, syntax::StringView keyword)
         : serialize(collector, keyword), deserialize(collector, keyword) {}
 
     AttrSlot<T> serialize;

@@ -49,7 +49,7 @@ syntax::Status read_alias_into(const ErrorCollector& collector, syntax::MetaEntr
     return syntax::ok_status();
 }
 
-syntax::Status read_rule_pair_into(const ErrorCollector& collector, std::string_view keyword,
+syntax::Status read_rule_pair_into(const ErrorCollector& collector, syntax::StringView keyword,
                                    syntax::MetaEntry& entry, SidedSlots<CaseRule>& rules) {
     bool single = entry.peek_eq();
     auto pair = read_rename_pair(collector, keyword, entry);
@@ -67,7 +67,7 @@ syntax::Status read_bound_into(const ErrorCollector& collector, syntax::MetaEntr
     return syntax::ok_status();
 }
 
-syntax::Status read_fn_path_into(const ErrorCollector& collector, std::string_view keyword,
+syntax::Status read_fn_path_into(const ErrorCollector& collector, syntax::StringView keyword,
                                  syntax::MetaEntry& entry, AttrSlot<syntax::ExprPath>& slot) {
     auto fn = parse_fn_path_literal(collector, keyword, entry);
     if (!fn) return std::move(fn).error();

@@ -3,7 +3,6 @@
 // A returned error ends the list, as the readers' do.
 #pragma once
 
-#include <string_view>
 #include <utility>
 
 #include "internals/attr.hpp"
@@ -13,6 +12,7 @@
 #include "syntax/ast.hpp"
 #include "syntax/meta.hpp"
 #include "syntax/result.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 
@@ -44,11 +44,11 @@ syntax::Status read_rename_into(const ErrorCollector& collector, syntax::MetaEnt
 syntax::Status read_alias_into(const ErrorCollector& collector, syntax::MetaEntry& entry,
                                ListSlot<SpannedName>& aliases);
 // `rename_all` of the container and of a variant.
-syntax::Status read_rule_pair_into(const ErrorCollector& collector, std::string_view keyword,
+syntax::Status read_rule_pair_into(const ErrorCollector& collector, syntax::StringView keyword,
                                    syntax::MetaEntry& entry, SidedSlots<CaseRule>& rules);
 syntax::Status read_bound_into(const ErrorCollector& collector, syntax::MetaEntry& entry,
                                SidedSlots<syntax::WherePredicates>& bounds);
-syntax::Status read_fn_path_into(const ErrorCollector& collector, std::string_view keyword,
+syntax::Status read_fn_path_into(const ErrorCollector& collector, syntax::StringView keyword,
                                  syntax::MetaEntry& entry, AttrSlot<syntax::ExprPath>& slot);
 // `with = "module"`: `module::serialize` and `module::deserialize`, the new
 // segments located at the literal the module path came from.

@@ -59,7 +59,7 @@ Status read_variant_borrow(const ErrorCollector& c, const syntax::Variant& varia
 Status read_variant_entry(VariantSlots& slots, const ErrorCollector& c,
                           const syntax::Variant& variant, MetaEntry& entry) {
     const syntax::Path& path = entry.path;
-    auto is = [&](std::string_view keyword) { return syntax::path_equals_keyword(path, keyword); };
+    auto is = [&](syntax::StringView keyword) { return syntax::path_equals_keyword(path, keyword); };
     auto mark = [&](FlagSlot& slot) { return mark_flag(entry, slot); };
     if (is("rename")) return read_rename_into(c, entry, slots.names);
     if (is("alias")) return read_alias_into(c, entry, slots.names.aliases);

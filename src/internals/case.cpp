@@ -11,7 +11,7 @@ namespace zelto::internals {
 namespace {
 
 struct RuleName {
-    std::string_view text;
+    syntax::StringView text;
     CaseRule rule;
 };
 
@@ -53,7 +53,7 @@ syntax::String lower_first(syntax::String s) {
     return s;
 }
 
-syntax::String field_to_pascal(std::string_view name) {
+syntax::String field_to_pascal(syntax::StringView name) {
     syntax::String out;
     bool capitalize = true;
     for (char c : name) {
@@ -71,7 +71,7 @@ syntax::String field_to_pascal(std::string_view name) {
 
 // The uppercase test is Unicode's (a word starts at any uppercase letter);
 // only the lowering is ASCII.
-syntax::String variant_to_snake(std::string_view name) {
+syntax::String variant_to_snake(syntax::StringView name) {
     syntax::String out;
     std::size_t pos = 0;
     bool first = true;
@@ -97,13 +97,13 @@ syntax::String CaseRuleError::message() const {
                         {syntax::debug_escape(text), expected});
 }
 
-syntax::OneOf<CaseRule, CaseRuleError> parse_case_rule(std::string_view text) {
+syntax::OneOf<CaseRule, CaseRuleError> parse_case_rule(syntax::StringView text) {
     for (const RuleName& r : kRuleNames)
         if (r.text == text) return r.rule;
     return CaseRuleError{syntax::String(text)};
 }
 
-syntax::String convert_field_name(CaseRule rule, std::string_view name) {
+syntax::String convert_field_name(CaseRule rule, syntax::StringView name) {
     switch (rule) {
     case CaseRule::Unchanged:
     case CaseRule::Lowercase:
@@ -124,7 +124,7 @@ syntax::String convert_field_name(CaseRule rule, std::string_view name) {
     unreachable("case rule out of range");
 }
 
-syntax::String convert_variant_name(CaseRule rule, std::string_view name) {
+syntax::String convert_variant_name(CaseRule rule, syntax::StringView name) {
     switch (rule) {
     case CaseRule::Unchanged:
     case CaseRule::PascalCase:

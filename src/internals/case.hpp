@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "syntax/one_of.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 
@@ -30,12 +30,12 @@ struct CaseRuleError {
 };
 
 // Exact, case-sensitive match against the rule texts; no trimming.
-syntax::OneOf<CaseRule, CaseRuleError> parse_case_rule(std::string_view text);
+syntax::OneOf<CaseRule, CaseRuleError> parse_case_rule(syntax::StringView text);
 
 // A field identifier is taken to be written in snake_case.
-syntax::String convert_field_name(CaseRule rule, std::string_view name);
+syntax::String convert_field_name(CaseRule rule, syntax::StringView name);
 // A variant identifier is taken to be written in PascalCase.
-syntax::String convert_variant_name(CaseRule rule, std::string_view name);
+syntax::String convert_variant_name(CaseRule rule, syntax::StringView name);
 
 // `rule` unless it is Unchanged, else `other`.
 constexpr CaseRule or_fallback(CaseRule rule, CaseRule other) {

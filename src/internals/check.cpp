@@ -122,11 +122,11 @@ void validate_variant_with_vs_skip(const ErrorCollector& collector, const Contai
     if (!variants) return;
     for (const VariantModel& variant : *variants) {
         const VariantAttrs& attrs = variant.attrs;
-        const std::string_view name = variant.ident.text;
-        auto report = [&](std::string_view pattern) {
+        const syntax::StringView name = variant.ident.text;
+        auto report = [&](syntax::StringView pattern) {
             collector.report_at_tokens(variant.source, fill_message(pattern, {name}));
         };
-        auto report_field = [&](std::string_view pattern, const FieldModel& field) {
+        auto report_field = [&](syntax::StringView pattern, const FieldModel& field) {
             collector.report_at_tokens(
                 variant.source,
                 fill_message(pattern, {name, describe_field_selector(field.selector)}));

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <initializer_list>
-#include <string_view>
 
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 
 // Replaces each "{}" of `pattern`, in order, with the next argument.
-syntax::String fill_message(std::string_view pattern, std::initializer_list<std::string_view> args);
+syntax::String fill_message(syntax::StringView pattern, std::initializer_list<syntax::StringView> args);
 
 }  // namespace zelto::internals

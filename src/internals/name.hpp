@@ -3,13 +3,13 @@
 #pragma once
 
 #include <compare>
-#include <string_view>
 
 #include "internals/attr_slots.hpp"
 #include "internals/case.hpp"
 #include "internals/lit_str.hpp"
 #include "syntax/sorted_set.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {
@@ -54,7 +54,7 @@ public:
 
     // Converts the sides that `rename` did not set, then accepts the
     // deserialize name. Locations stay.
-    using Converter = syntax::String (*)(CaseRule, std::string_view);
+    using Converter = syntax::String (*)(CaseRule, syntax::StringView);
     void apply_case_rules(CaseRule ser, CaseRule de, Converter convert);
 
 private:

@@ -21,8 +21,8 @@ using syntax::quote;
 
 ExprOrBlock emit_adjacent_variant(const SerParams& params, const VariantModel& variant,
                                   const internals::ContainerAttrs& container,
-                                  std::uint32_t variant_index, std::string_view tag,
-                                  std::string_view content) {
+                                  std::uint32_t variant_index, syntax::StringView tag,
+                                  syntax::StringView content) {
     const internals::SpannedName& type_name = container.wire_names().ser_name();
     const internals::SpannedName& variant_name = variant.attrs.wire_names().ser_name();
     syntax::Literal tag_literal = syntax::string_literal(tag);

@@ -3,17 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::ser {
 
 ExprOrBlock emit_adjacent_variant(const SerParams& params, const internals::VariantModel& variant,
                                   const internals::ContainerAttrs& container,
-                                  std::uint32_t variant_index, std::string_view tag,
-                                  std::string_view content);
+                                  std::uint32_t variant_index, syntax::StringView tag,
+                                  syntax::StringView content);
 
 }  // namespace zelto::ser

@@ -136,7 +136,7 @@ ExprOrBlock emit_external_variant(const SerParams& params, const VariantModel& v
 }
 
 ExprOrBlock emit_internal_variant(const SerParams& params, const VariantModel& variant,
-                                  const ContainerAttrs& container, std::string_view tag) {
+                                  const ContainerAttrs& container, syntax::StringView tag) {
     const internals::SpannedName& name = container.wire_names().ser_name();
     const internals::SpannedName& variant_name = variant.attrs.wire_names().ser_name();
     syntax::Literal tag_literal = syntax::string_literal(tag);

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::ser {
@@ -23,7 +23,7 @@ ExprOrBlock emit_external_variant(const SerParams& params, const internals::Vari
                                   std::uint32_t variant_index,
                                   const internals::ContainerAttrs& container);
 ExprOrBlock emit_internal_variant(const SerParams& params, const internals::VariantModel& variant,
-                                  const internals::ContainerAttrs& container, std::string_view tag);
+                                  const internals::ContainerAttrs& container, syntax::StringView tag);
 ExprOrBlock emit_untagged_variant(const SerParams& params, const internals::VariantModel& variant,
                                   const internals::ContainerAttrs& container);
 

@@ -4,9 +4,8 @@
 // `Serialize` impl.
 #pragma once
 
-#include <string_view>
-
 #include "ser/params.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
@@ -14,9 +13,9 @@ namespace zelto::ser {
 
 // What sets one wrapper type apart from the others.
 struct HiddenTypeNames {
-    std::string_view type;        // the struct's name
-    std::string_view member;      // the tuple member that holds the references
-    std::string_view serializer;  // the serializer parameter of `serialize`
+    syntax::StringView type;        // the struct's name
+    syntax::StringView member;      // the tuple member that holds the references
+    syntax::StringView serializer;  // the serializer parameter of `serialize`
 };
 
 struct HiddenType {

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
 #include "syntax/one_of.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::ser {
@@ -38,7 +38,7 @@ struct StructVariantSerForm {
         const internals::SpannedName& variant_name;
     };
     struct Internal {
-        std::string_view tag;
+        syntax::StringView tag;
         const internals::SpannedName& variant_name;
     };
     struct Untagged {};

@@ -2,8 +2,8 @@
 
 namespace zelto::syntax {
 
-syntax::String Operator::text() const {
-    syntax::String s;
+String Operator::text() const {
+    String s;
     for (const auto& p : puncts) s += p.ch;
     return s;
 }
@@ -53,7 +53,7 @@ const Expr& strip_expr_groups(const Expr& expr) {
     return *e;
 }
 
-bool path_equals_keyword(const Path& path, std::string_view keyword) {
+bool path_equals_keyword(const Path& path, StringView keyword) {
     return !path.leading_colon && path.segments.size() == 1 &&
            path.segments[0].arguments.is_none() && path.segments[0].ident.text == keyword;
 }

@@ -8,13 +8,13 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "syntax/one_of.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
@@ -85,7 +85,7 @@ struct Sym {
 struct Operator {
     Vector<Punct> puncts;
 
-    syntax::String text() const;
+    String text() const;
     Span span() const { return puncts.empty() ? Span::call_site() : puncts.front().span; }
 };
 
@@ -175,7 +175,7 @@ struct Lifetime {
     Span apostrophe;
     Ident ident;
 
-    syntax::String text() const { return "'" + ident.text; }
+    String text() const { return "'" + ident.text; }
     friend bool operator==(const Lifetime& a, const Lifetime& b) { return a.ident.text == b.ident.text; }
     friend bool operator<(const Lifetime& a, const Lifetime& b) { return a.ident.text < b.ident.text; }
 };
@@ -789,7 +789,7 @@ const Type& strip_type_groups(const Type& ty);
 const Expr& strip_expr_groups(const Expr& expr);
 // True for a path of exactly one segment, no leading `::`, no arguments,
 // whose identifier text is `keyword`.
-bool path_equals_keyword(const Path& path, std::string_view keyword);
+bool path_equals_keyword(const Path& path, StringView keyword);
 // A one-segment path `ident` at the ident's span.
 Path path_from_ident(Ident ident);
 

@@ -26,15 +26,15 @@ TokenStream Error::to_compile_errors() const {
     return out;
 }
 
-Error error_at(Span span, syntax::String text) {
+Error error_at(Span span, String text) {
     return error_spanning(span, span, std::move(text));
 }
 
-Error error_spanning(Span start, Span end, syntax::String text) {
+Error error_spanning(Span start, Span end, String text) {
     return Error{{ErrorMessage{std::move(text), start, end}}};
 }
 
-Error error_at_tokens(const TokenStream& tokens, syntax::String text) {
+Error error_at_tokens(const TokenStream& tokens, String text) {
     return error_spanning(first_span(tokens), last_span(tokens), std::move(text));
 }
 

@@ -9,7 +9,7 @@
 namespace zelto::syntax {
 
 struct ErrorMessage {
-    syntax::String text;
+    String text;
     Span start;
     Span end;
 };
@@ -27,14 +27,14 @@ struct Error {
     TokenStream to_compile_errors() const;
 };
 
-Error error_at(Span span, syntax::String text);
-Error error_spanning(Span start, Span end, syntax::String text);
+Error error_at(Span span, String text);
+Error error_spanning(Span start, Span end, String text);
 // From the first to the last token of a stream; the call site when empty.
-Error error_at_tokens(const TokenStream& tokens, syntax::String text);
+Error error_at_tokens(const TokenStream& tokens, String text);
 
 // Any syntax node that renders itself through `to_tokens(node, stream)`.
 template <class Node>
-Error error_at_node(const Node& node, syntax::String text) {
+Error error_at_node(const Node& node, String text) {
     TokenStream tokens;
     to_tokens(node, tokens);
     return error_at_tokens(tokens, std::move(text));

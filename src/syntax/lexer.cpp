@@ -28,12 +28,12 @@ bool is_whitespace(char32_t c) {
            c == 0x2028 || c == 0x2029;
 }
 
-bool may_not_be_raw(std::string_view name) {
+bool may_not_be_raw(StringView name) {
     return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
 
-syntax::String char_for_message(char32_t c) {
-    syntax::String out;
+String char_for_message(char32_t c) {
+    String out;
     if (unicode::is_printable(c)) unicode::append_utf8(out, c);
     else unicode::append_unicode_escape(out, c);
     return out;
@@ -47,12 +47,12 @@ char closer_of(char open) { return open == '(' ? ')' : open == '{' ? '}' : ']'; 
 
 class Lexer {
 public:
-    Lexer(std::string_view text, SourceMap* map, Span fixed) : text_(text), map_(map), fixed_(fixed) {}
+    Lexer(StringView text, SourceMap* map, Span fixed) : text_(text), map_(map), fixed_(fixed) {}
 
     Result<TokenStream> run() {
         // Rust text has a token per few bytes.
         trees_.trees.reserve(text_.size() / 4 + 1);
-        if (auto bad = unicode::invalid_utf8_offset(text_); bad != std::string_view::npos)
+        if (auto bad = unicode::invalid_utf8_offset(text_); bad != StringView::npos)
             return fail(bad, "invalid UTF-8 in source text");
         while (pos_ < text_.size()) {
             Status step = next();
@@ -61,7 +61,7 @@ public:
         if (!open_.empty()) {
             char open = open_.back().open;
             return error_at(open_.back().group.open,
-                            syntax::String("unclosed delimiter `") + open + "`");
+                            String("unclosed delimiter `") + open + "`");
         }
         return std::move(trees_);
     }
@@ -73,7 +73,7 @@ private:
         std::size_t first;  // where its trees start in `trees_`
     };
 
-    std::string_view text_;
+    StringView text_;
     SourceMap* map_;
     Span fixed_;
     std::size_t pos_ = 0;
@@ -104,7 +104,7 @@ private:
         return map_->add(cursor_at_);
     }
 
-    Error fail(std::size_t offset, syntax::String message) {
+    Error fail(std::size_t offset, String message) {
         return error_at(span_at(offset), std::move(message));
     }
 
@@ -131,7 +131,7 @@ private:
         if (b == '/' && byte_at(start + 1) == '*') return block_comment();
         if (auto lit = scan::literal_at(text_, start)) {
             if (lit->error) return fail(start, lit->error);
-            trees_.push(Literal{syntax::String(text_.substr(start, lit->end - start)), span_at(start)});
+            trees_.push(Literal{String(text_.substr(start, lit->end - start)), span_at(start)});
             pos_ = lit->end;
             return ok_status();
         }
@@ -156,19 +156,19 @@ private:
         std::size_t start = pos_;
         if (text_[start] == 'r' && byte_at(start + 1) == '#' && scan::is_ident_start(scan::char_at(text_, start + 2))) {
             std::size_t end = scan::ident_end(text_, start + 2);
-            std::string_view name = text_.substr(start + 2, end - start - 2);
+            StringView name = text_.substr(start + 2, end - start - 2);
             if (may_not_be_raw(name))
-                return fail(start, "`" + syntax::String(name) + "` cannot be a raw identifier");
-            trees_.push(Ident{syntax::String(text_.substr(start, end - start)), span_at(start)});
+                return fail(start, "`" + String(name) + "` cannot be a raw identifier");
+            trees_.push(Ident{String(text_.substr(start, end - start)), span_at(start)});
             pos_ = end;
             return ok_status();
         }
         std::size_t end = scan::ident_end(text_, start);
-        std::string_view name = text_.substr(start, end - start);
+        StringView name = text_.substr(start, end - start);
         char n = byte_at(end);
         if (n == '#' || n == '"' || n == '\'')
-            return fail(start, "prefix `" + syntax::String(name) + "` is unknown");
-        trees_.push(Ident{syntax::String(name), span_at(start)});
+            return fail(start, "prefix `" + String(name) + "` is unknown");
+        trees_.push(Ident{String(name), span_at(start)});
         pos_ = end;
         return ok_status();
     }
@@ -183,17 +183,17 @@ private:
         if (text_.substr(name_start, 2) == "r#" &&
             scan::is_ident_start(scan::char_at(text_, name_start + 2))) {
             end = scan::ident_end(text_, name_start + 2);
-            std::string_view name = text_.substr(name_start + 2, end - name_start - 2);
+            StringView name = text_.substr(name_start + 2, end - name_start - 2);
             if (may_not_be_raw(name))
-                return fail(start, "`" + syntax::String(name) + "` cannot be a raw lifetime");
+                return fail(start, "`" + String(name) + "` cannot be a raw lifetime");
         } else {
             end = scan::ident_end(text_, name_start);
             if (byte_at(end) == '#')
-                return fail(start, "prefix `" + syntax::String(text_.substr(start, end - start)) +
+                return fail(start, "prefix `" + String(text_.substr(start, end - start)) +
                                        "` is unknown");
         }
         trees_.push(Punct{'\'', Spacing::Joint, span_at(start)});
-        trees_.push(Ident{syntax::String(text_.substr(name_start, end - name_start)), span_at(name_start)});
+        trees_.push(Ident{String(text_.substr(name_start, end - name_start)), span_at(name_start)});
         pos_ = end;
         return ok_status();
     }
@@ -201,7 +201,7 @@ private:
     Status open_group() {
         std::size_t start = pos_;
         if (open_.size() >= kMaxNesting)
-            return fail(start, "delimiters nested deeper than " + syntax::to_string(kMaxNesting) + " levels");
+            return fail(start, "delimiters nested deeper than " + to_string(kMaxNesting) + " levels");
         char open = text_[start];
         Frame frame{Group{}, open, trees_.size()};
         frame.group.delimiter = delimiter_of(open);
@@ -216,9 +216,9 @@ private:
         std::size_t start = pos_;
         char close = text_[start];
         if (open_.empty())
-            return fail(start, syntax::String("unexpected closing delimiter: `") + close + "`");
+            return fail(start, String("unexpected closing delimiter: `") + close + "`");
         if (closer_of(open_.back().open) != close)
-            return fail(start, syntax::String("mismatched closing delimiter: `") + close + "`");
+            return fail(start, String("mismatched closing delimiter: `") + close + "`");
         Group group = std::move(open_.back().group);
         std::size_t first = open_.back().first;
         open_.pop_back();
@@ -235,12 +235,12 @@ private:
     Status line_comment() {
         std::size_t start = pos_;
         std::size_t end = text_.find('\n', start);
-        if (end == std::string_view::npos) end = text_.size();
+        if (end == StringView::npos) end = text_.size();
         pos_ = end;
         char kind = byte_at(start + 2);
         bool outer = kind == '/' && byte_at(start + 3) != '/';
         if (!outer && kind != '!') return ok_status();
-        std::string_view doc = text_.substr(start + 3, end - start - 3);
+        StringView doc = text_.substr(start + 3, end - start - 3);
         if (!doc.empty() && doc.back() == '\r') doc.remove_suffix(1);  // CRLF line end
         return doc_attribute(start, doc, !outer);
     }
@@ -269,9 +269,9 @@ private:
         return doc_attribute(start, text_.substr(start + 3, i - start - 5), !outer);
     }
 
-    Status doc_attribute(std::size_t start, std::string_view doc, bool inner) {
+    Status doc_attribute(std::size_t start, StringView doc, bool inner) {
         if (open_.size() >= kMaxNesting)
-            return fail(start, "delimiters nested deeper than " + syntax::to_string(kMaxNesting) + " levels");
+            return fail(start, "delimiters nested deeper than " + to_string(kMaxNesting) + " levels");
         Span at = span_at(start);
         Group attr;
         attr.delimiter = Delimiter::Bracket;
@@ -288,11 +288,11 @@ private:
 
 }  // namespace
 
-Result<TokenStream> lex(std::string_view text, SourceMap& map) {
+Result<TokenStream> lex(StringView text, SourceMap& map) {
     return Lexer(text, &map, Span::call_site()).run();
 }
 
-Result<TokenStream> lex_at(std::string_view text, Span span) {
+Result<TokenStream> lex_at(StringView text, Span span) {
     return Lexer(text, nullptr, span).run();
 }
 

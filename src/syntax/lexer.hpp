@@ -1,10 +1,9 @@
 // The Rust lexer: text to token trees.
 #pragma once
 
-#include <string_view>
-
 #include "syntax/result.hpp"
 #include "syntax/source_map.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -15,9 +14,9 @@ namespace zelto::syntax {
 // inner ones), every token of it at the comment. Errors (unbalanced
 // delimiters, unterminated literals or comments, stray characters, nesting
 // deeper than kMaxNesting) are located at the offending token.
-Result<TokenStream> lex(std::string_view text, SourceMap& map);
+Result<TokenStream> lex(StringView text, SourceMap& map);
 
 // The same, with every token, group delimiters and errors included, at `span`.
-Result<TokenStream> lex_at(std::string_view text, Span span);
+Result<TokenStream> lex_at(StringView text, Span span);
 
 }  // namespace zelto::syntax

@@ -1,10 +1,9 @@
 // Reading literal tokens: their kind, decoded value and suffix.
 #pragma once
 
-#include <string_view>
-
 #include "syntax/result.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {
@@ -17,8 +16,8 @@ struct LiteralInfo {
     // the decoded bytes. CStr, RawCStr: the decoded bytes without the closing
     // NUL. Int, Float: the number as written, base prefix included, without
     // `_` separators and suffix ("0x1f", "1.5e3").
-    syntax::String value;
-    syntax::String suffix;  // "" when none
+    String value;
+    String suffix;  // "" when none
 };
 
 // Checks the literal's text completely (escapes, digits, one character in a
@@ -31,6 +30,6 @@ bool is_string_literal(const Literal& lit);
 
 // The debug form of a text: quoted, with \\, \", \t, \r, \n and \0 escaped
 // and every other character that does not print as \u{hex}.
-syntax::String debug_escape(std::string_view utf8);
+String debug_escape(StringView utf8);
 
 }  // namespace zelto::syntax

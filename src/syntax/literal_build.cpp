@@ -11,14 +11,14 @@ constexpr char kHex[] = "0123456789abcdef";
 
 }  // namespace
 
-Literal string_literal(std::string_view value, Span span) {
+Literal string_literal(StringView value, Span span) {
     // The debug form is valid literal syntax; it escapes every character
     // that does not print (controls, bidirectional overrides, unassigned).
     return Literal{debug_escape(value), span};
 }
 
-Literal byte_string_literal(std::string_view bytes, Span span) {
-    syntax::String text = "b\"";
+Literal byte_string_literal(StringView bytes, Span span) {
+    String text = "b\"";
     for (unsigned char c : bytes) {
         switch (c) {
             case '"': text += "\\\""; break;
@@ -40,8 +40,8 @@ Literal byte_string_literal(std::string_view bytes, Span span) {
     return Literal{std::move(text), span};
 }
 
-Literal integer_literal(std::uint64_t value, std::string_view suffix, Span span) {
-    syntax::String text = syntax::to_string(value);
+Literal integer_literal(std::uint64_t value, StringView suffix, Span span) {
+    String text = to_string(value);
     text += suffix;
     return Literal{std::move(text), span};
 }

@@ -47,7 +47,7 @@ Status MetaEntry::parse_nested(MetaHandler handler) {
     return read_entries(inner, handler);
 }
 
-Error MetaEntry::error(syntax::String message) const {
+Error MetaEntry::error(String message) const {
     return error_spanning(first_ident_span(path), input_->prev_span(), std::move(message));
 }
 
@@ -60,7 +60,7 @@ Status parse_nested_meta(const MetaList& list, MetaHandler handler) {
 
 Result<const MetaList*> require_list(const Meta& meta) {
     if (auto list = meta.get_if<MetaList>()) return list;
-    syntax::String name;
+    String name;
     for (const auto& seg : meta.path().segments) name += (name.empty() ? "" : "::") + seg.ident.text;
     if (auto nv = meta.get_if<MetaNameValue>())
         return error_at(nv->eq.span(), "expected parentheses: #[" + name + "(...)]");

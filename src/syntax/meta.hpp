@@ -29,7 +29,7 @@ public:
     Status parse_nested(MetaHandler handler);
     // Located from the first identifier of the entry's path to the last token
     // read so far for the entry.
-    Error error(syntax::String message) const;
+    Error error(String message) const;
     // The entry continues with neither `=` nor parentheses.
     Error lookahead_error() const;
 

@@ -12,25 +12,25 @@ namespace {
 
 // Operators made of punctuation, longest first, so the first match is the
 // operator the compiler sees.
-constexpr std::string_view kOperators[] = {
+constexpr StringView kOperators[] = {
     "<<=", ">>=", "...", "..=", "::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||", "+=",
     "-=",  "*=",  "/=",  "%=",  "^=", "&=", "|=", "<<", ">>", "..", "+",  "-",  "*",  "/",
     "%",   "^",   "&",   "|",   "<",  ">",  "=",  "!",  "?",  ".",  ",",  ";",  ":",  "#",
     "@",   "~",   "$"};
 
-std::string_view peek_operator(const ParseStream& in) {
+StringView peek_operator(const ParseStream& in) {
     for (auto op : kOperators)
         if (in.peek_punct(op)) return op;
     return {};
 }
 
-Operator take_operator(ParseStream& in, std::string_view op) {
+Operator take_operator(ParseStream& in, StringView op) {
     Operator out;
     for (std::size_t i = 0; i < op.size(); ++i) out.puncts.push_back(*in.next()->punct());
     return out;
 }
 
-int binary_precedence(std::string_view op) {
+int binary_precedence(StringView op) {
     if (op == "||") return 1;
     if (op == "&&") return 2;
     if (op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=") return 3;
@@ -43,7 +43,7 @@ int binary_precedence(std::string_view op) {
     return 0;
 }
 
-bool is_assign_operator(std::string_view op) {
+bool is_assign_operator(StringView op) {
     return op == "=" || op == "+=" || op == "-=" || op == "*=" || op == "/=" || op == "%=" ||
            op == "^=" || op == "&=" || op == "|=" || op == "<<=" || op == ">>=";
 }
@@ -109,7 +109,7 @@ Status expect_block(ParseStream& in) {
         if (peek_block(in)) return expect_block(in);
     }
     ZELTO_TRY(word, in.parse_ident());
-    const syntax::String& w = word.text;
+    const String& w = word.text;
     if (w == "if") {
         ZELTO_CHECK(skip_to_block(in));
         if (!in.peek_keyword("else")) return ok_status();
@@ -148,7 +148,7 @@ Status expect_block(ParseStream& in) {
 
 // `return x`, `break 'a x`, `continue 'a`, `yield x`, `become f()`.
 [[gnu::noinline]] Status skip_jump(ParseStream& in) {
-    syntax::String word = in.next()->ident()->text;
+    String word = in.next()->ident()->text;
     if ((word == "break" || word == "continue") && in.peek_lifetime()) ZELTO_CHECK(in.parse_lifetime());
     if (word != "continue" && can_begin_expr(in) && !in.peek_group(Delimiter::Brace)) {
         ZELTO_CHECK(parse_expr(in));
@@ -200,7 +200,7 @@ Result<Expr> parse_primary(ParseStream& in) {
     }
     if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_expr(in);
     if (auto id = t->ident()) {
-        const syntax::String& w = id->text;
+        const String& w = id->text;
         if (w == "true" || w == "false") return Expr(ExprPath{nullopt, path_from_ident(*in.next()->ident())});
         if (w == "return" || w == "break" || w == "continue" || w == "yield" || w == "become") {
             ZELTO_CHECK(skip_jump(in));

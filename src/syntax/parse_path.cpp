@@ -3,8 +3,8 @@
 
 namespace zelto::syntax {
 
-bool is_reserved_word(std::string_view text) {
-    static constexpr std::string_view words[] = {
+bool is_reserved_word(StringView text) {
+    static constexpr StringView words[] = {
         "as",    "async", "await",  "break",  "const",  "continue", "dyn",   "else",
         "enum",  "extern", "false", "fn",     "for",    "if",       "impl",  "in",
         "let",   "loop",  "match",  "mod",    "move",   "mut",      "pub",   "ref",

@@ -26,7 +26,7 @@ Span ParseStream::next_span() const {
     return g ? g->open : t->span();
 }
 
-bool ParseStream::peek_punct(std::string_view op, std::size_t ahead) const {
+bool ParseStream::peek_punct(StringView op, std::size_t ahead) const {
     for (std::size_t i = 0; i < op.size(); ++i) {
         auto t = peek(ahead + i);
         auto p = t ? t->punct() : nullptr;
@@ -36,7 +36,7 @@ bool ParseStream::peek_punct(std::string_view op, std::size_t ahead) const {
     return true;
 }
 
-bool ParseStream::peek_keyword(std::string_view text, std::size_t ahead) const {
+bool ParseStream::peek_keyword(StringView text, std::size_t ahead) const {
     auto t = peek(ahead);
     return t && t->is_ident(text);
 }
@@ -98,12 +98,12 @@ Result<Ident> ParseStream::parse_ident() {
     return *next()->ident();
 }
 
-Result<Ident> ParseStream::parse_keyword(std::string_view text) {
-    if (!peek_keyword(text)) return expected("`" + syntax::String(text) + "`");
+Result<Ident> ParseStream::parse_keyword(StringView text) {
+    if (!peek_keyword(text)) return expected("`" + String(text) + "`");
     return *next()->ident();
 }
 
-Optional<Ident> ParseStream::parse_optional_keyword(std::string_view text) {
+Optional<Ident> ParseStream::parse_optional_keyword(StringView text) {
     if (!peek_keyword(text)) return nullopt;
     return *next()->ident();
 }
@@ -130,7 +130,7 @@ Result<const Group*> ParseStream::parse_group(Delimiter delimiter) {
     return next()->group();
 }
 
-Error ParseStream::error(syntax::String message) const {
+Error ParseStream::error(String message) const {
     if (auto t = peek()) {
         auto g = t->group();
         return g ? error_spanning(g->open, g->close, std::move(message))
@@ -139,9 +139,9 @@ Error ParseStream::error(syntax::String message) const {
     return error_at(end_, std::move(message));
 }
 
-Error ParseStream::expected(std::string_view what) const {
-    if (is_empty() && !end_is_token_) return error("unexpected end of input, expected " + syntax::String(what));
-    return error("expected " + syntax::String(what));
+Error ParseStream::expected(StringView what) const {
+    if (is_empty() && !end_is_token_) return error("unexpected end of input, expected " + String(what));
+    return error("expected " + String(what));
 }
 
 Status ParseStream::expect_end() const {

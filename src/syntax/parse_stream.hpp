@@ -8,11 +8,11 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "syntax/ast.hpp"
 #include "syntax/result.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::syntax {
 
@@ -83,9 +83,9 @@ public:
     // The next tree, consumed; null at the end.
     const TokenTree* next() { return is_empty() ? nullptr : &tokens_->trees[pos_++]; }
 
-    bool peek_punct(std::string_view op, std::size_t ahead = 0) const;
+    bool peek_punct(StringView op, std::size_t ahead = 0) const;
     // An identifier with exactly this text (keywords are identifiers).
-    bool peek_keyword(std::string_view text, std::size_t ahead = 0) const;
+    bool peek_keyword(StringView text, std::size_t ahead = 0) const;
     bool peek_ident(std::size_t ahead = 0) const;
     // `'a`, or an invisible group that holds one, as macro expansion leaves
     // `$l:lifetime`.
@@ -101,8 +101,8 @@ public:
     const TokenTree* peek_unwrapped(std::size_t ahead = 0) const;
 
     template <std::size_t N>
-    Result<Sym<N>> parse_sym(std::string_view op) {
-        if (op.size() != N || !peek_punct(op)) return expected("`" + syntax::String(op) + "`");
+    Result<Sym<N>> parse_sym(StringView op) {
+        if (op.size() != N || !peek_punct(op)) return expected("`" + String(op) + "`");
         Sym<N> sym;
         for (std::size_t i = 0; i < N; ++i) {
             const Punct& p = *tokens_->trees[pos_ + i].punct();
@@ -114,23 +114,23 @@ public:
     }
     // Consumes `op` when it is next.
     template <std::size_t N>
-    Optional<Sym<N>> parse_optional_sym(std::string_view op) {
+    Optional<Sym<N>> parse_optional_sym(StringView op) {
         if (!peek_punct(op)) return nullopt;
         return parse_sym<N>(op).value();
     }
     // Any identifier, keywords included.
     Result<Ident> parse_ident();
-    Result<Ident> parse_keyword(std::string_view text);
-    Optional<Ident> parse_optional_keyword(std::string_view text);
+    Result<Ident> parse_keyword(StringView text);
+    Optional<Ident> parse_optional_keyword(StringView text);
     // A lifetime, seen through the invisible groups around it.
     Result<Lifetime> parse_lifetime();
     Result<const Group*> parse_group(Delimiter delimiter);
 
     // A located error at the next token, or at the end of the input.
-    Error error(syntax::String message) const;
+    Error error(String message) const;
     // "expected X" at the next token, "unexpected end of input, expected X"
     // at the end.
-    Error expected(std::string_view what) const;
+    Error expected(StringView what) const;
     // Fails unless the input is used up.
     Status expect_end() const;
 

@@ -1,10 +1,10 @@
 // Shared by the grammar files only.
 #pragma once
 
-#include <string_view>
 #include <utility>
 
 #include "syntax/parse_grammar.hpp"
+#include "syntax/string_view.hpp"
 
 // Evaluates a Result; returns its error from the enclosing function, or
 // binds `var` to its value (in place: parse frames stay small, which keeps
@@ -25,7 +25,7 @@ namespace zelto::syntax {
 
 // Reserved words that never name a path segment in type or expression
 // position (`self`, `Self`, `super` and `crate` do).
-bool is_reserved_word(std::string_view text);
+bool is_reserved_word(StringView text);
 
 // True when `!` and a delimited group follow: a macro invocation after its path.
 bool peek_macro_bang(const ParseStream& in);

@@ -216,7 +216,7 @@ Result<Type> parse_type(ParseStream& in, bool allow_plus) {
     if (in.peek_punct("!")) return Type(TypeNever{in.parse_sym<1>("!").value()});
     if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_type(in, allow_plus);
     if (!t->ident()) return in.expected("type");
-    const syntax::String& word = t->ident()->text;
+    const String& word = t->ident()->text;
     if (word == "_") return Type(TypeInfer{*in.next()->ident()});
     if (word == "impl" || (word == "dyn" && !in.peek_punct("::", 1))) return parse_object_type(in, allow_plus);
     if (word == "fn" || word == "unsafe" || word == "extern") return parse_bare_fn(in, nullopt);

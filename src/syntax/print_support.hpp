@@ -1,22 +1,21 @@
 // Token-writing helpers shared by the printers.
 #pragma once
 
-#include <string_view>
-
 #include "syntax/ast.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::syntax::print {
 
 inline void ident(TokenStream& out, const Ident& id) { out.push(id); }
 
 template <std::size_t N>
-void sym(TokenStream& out, const Sym<N>& s, std::string_view text) {
+void sym(TokenStream& out, const Sym<N>& s, StringView text) {
     for (std::size_t i = 0; i < N; ++i)
         out.push(Punct{text[i], i + 1 < N ? Spacing::Joint : s.spacing, s.spans[i]});
 }
 
 template <std::size_t N>
-void sym(TokenStream& out, const Optional<Sym<N>>& s, std::string_view text) {
+void sym(TokenStream& out, const Optional<Sym<N>>& s, StringView text) {
     if (s) sym(out, *s, text);
 }
 
@@ -30,7 +29,7 @@ inline void group(TokenStream& out, Delimiter d, const DelimSpan& spans, TokenSt
 
 // The values with their separators; `each` prints one value.
 template <class T, class P, class Each>
-void list(TokenStream& out, const Punctuated<T, P>& items, std::string_view sep, Each each) {
+void list(TokenStream& out, const Punctuated<T, P>& items, StringView sep, Each each) {
     for (const auto& pair : items.pairs) {
         each(out, pair.value);
         if (pair.punct) sym(out, *pair.punct, sep);
@@ -38,7 +37,7 @@ void list(TokenStream& out, const Punctuated<T, P>& items, std::string_view sep,
 }
 
 template <class T, class P>
-void list(TokenStream& out, const Punctuated<T, P>& items, std::string_view sep) {
+void list(TokenStream& out, const Punctuated<T, P>& items, StringView sep) {
     list(out, items, sep, [](TokenStream& o, const T& v) { to_tokens(v, o); });
 }
 

@@ -38,7 +38,7 @@ bool is_piece_start(const TokenStream& s, std::size_t i) {
     return g && g->delimiter == Delimiter::Parenthesis;
 }
 
-void collect_piece_names(const TokenStream& s, Vector<std::string_view>& names) {
+void collect_piece_names(const TokenStream& s, Vector<StringView>& names) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (is_piece_start(s, i)) {
             if (auto id = s.trees[i + 1].ident()) {
@@ -54,7 +54,7 @@ void collect_piece_names(const TokenStream& s, Vector<std::string_view>& names) 
 class Expander {
 public:
     // `named`: every use of a piece in the template, repetitions included.
-    Expander(std::initializer_list<QuoteBinding> args, const Vector<std::string_view>& named)
+    Expander(std::initializer_list<QuoteBinding> args, const Vector<StringView>& named)
         : named_(named) {
         scope_.reserve(args.size());
         for (const auto& a : args) scope_.emplace_back(a.name, a.value);
@@ -97,20 +97,20 @@ public:
     }
 
 private:
-    Vector<std::pair<std::string_view, QuoteArg>> scope_;  // innermost binding last
-    const Vector<std::string_view>& named_;
+    Vector<std::pair<StringView, QuoteArg>> scope_;  // innermost binding last
+    const Vector<StringView>& named_;
     int repetitions_ = 0;  // repetitions around the tokens being expanded
 
-    std::size_t uses(std::string_view name) const {
+    std::size_t uses(StringView name) const {
         std::size_t count = 0;
         for (auto n : named_) count += n == name;
         return count;
     }
 
-    const QuoteArg& find(std::string_view name) const {
+    const QuoteArg& find(StringView name) const {
         for (std::size_t i = scope_.size(); i-- > 0;)
             if (scope_[i].first == name) return scope_[i].second;
-        unreachable("template error: unknown piece `#" + syntax::String(name) + "`");
+        unreachable("template error: unknown piece `#" + String(name) + "`");
     }
 
     // `#(body)*` or `#(body) sep *` starting at `i`; returns the index of the star.
@@ -126,9 +126,9 @@ private:
         if (star >= tmpl.size() || !tmpl.trees[star].is_punct('*'))
             unreachable("template error: `#(...)` must be followed by `*` or by a separator and `*`");
 
-        Vector<std::string_view> names;
+        Vector<StringView> names;
         collect_piece_names(body, names);
-        Vector<std::pair<std::string_view, QuoteArg>> lists;
+        Vector<std::pair<StringView, QuoteArg>> lists;
         for (auto name : names) {
             const QuoteArg& arg = find(name);
             bool seen = false;
@@ -140,8 +140,8 @@ private:
         for (const auto& [name, list] : lists)
             if (list.size() != count)
                 unreachable("template error: lists of unequal length in one repetition: `#" +
-                     syntax::String(lists.front().first) + "` has " + syntax::to_string(count) + ", `#" +
-                     syntax::String(name) + "` has " + syntax::to_string(list.size()));
+                     String(lists.front().first) + "` has " + to_string(count) + ", `#" +
+                     String(name) + "` has " + to_string(list.size()));
 
         for (std::size_t k = 0; k < count; ++k) {
             if (k > 0 && separator) out.push(*separator);
@@ -155,15 +155,15 @@ private:
     }
 };
 
-TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_list<QuoteBinding> args) {
+TokenStream expand_template(StringView tmpl, Span span, std::initializer_list<QuoteBinding> args) {
     auto tokens = lex_at(tmpl, span);
-    if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + syntax::String(tmpl) + "`");
-    Vector<std::string_view> named;
+    if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + String(tmpl) + "`");
+    Vector<StringView> named;
     collect_piece_names(*tokens, named);
     for (const auto& a : args) {
         bool used = false;
         for (auto name : named) used = used || name == a.name;
-        if (!used) unreachable("template error: piece `#" + syntax::String(a.name) + "` is bound but never used");
+        if (!used) unreachable("template error: piece `#" + String(a.name) + "` is bound but never used");
     }
     TokenStream out;
     Expander(args, named).expand(*tokens, out, true);
@@ -172,22 +172,22 @@ TokenStream expand_template(std::string_view tmpl, Span span, std::initializer_l
 
 }  // namespace
 
-TokenStream quote(std::string_view tmpl, std::initializer_list<QuoteBinding> args) {
+TokenStream quote(StringView tmpl, std::initializer_list<QuoteBinding> args) {
     return expand_template(tmpl, Span::call_site(), args);
 }
 
-TokenStream quote_spanned(Span span, std::string_view tmpl, std::initializer_list<QuoteBinding> args) {
+TokenStream quote_spanned(Span span, StringView tmpl, std::initializer_list<QuoteBinding> args) {
     return expand_template(tmpl, span, args);
 }
 
-Ident make_ident(std::string_view text, Span span) { return Ident{syntax::String(text), span}; }
+Ident make_ident(StringView text, Span span) { return Ident{String(text), span}; }
 
-TokenStream lifetime(std::string_view name, Span span) {
+TokenStream lifetime(StringView name, Span span) {
     if (name.size() < 2 || name.front() != '\'')
-        unreachable("template error: a lifetime name starts with an apostrophe: `" + syntax::String(name) + "`");
+        unreachable("template error: a lifetime name starts with an apostrophe: `" + String(name) + "`");
     TokenStream out;
     out.push(Punct{'\'', Spacing::Joint, span});
-    out.push(Ident{syntax::String(name.substr(1)), span});
+    out.push(Ident{String(name.substr(1)), span});
     return out;
 }
 

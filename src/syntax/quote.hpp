@@ -13,9 +13,9 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <string_view>
 
 #include "syntax/optional.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
 
@@ -89,17 +89,17 @@ private:
 };
 
 struct QuoteBinding {
-    std::string_view name;
+    StringView name;
     QuoteArg value;
 };
 
-TokenStream quote(std::string_view tmpl, std::initializer_list<QuoteBinding> args);
-TokenStream quote_spanned(Span span, std::string_view tmpl, std::initializer_list<QuoteBinding> args);
+TokenStream quote(StringView tmpl, std::initializer_list<QuoteBinding> args);
+TokenStream quote_spanned(Span span, StringView tmpl, std::initializer_list<QuoteBinding> args);
 
 // An identifier; raw when `text` starts with "r#".
-Ident make_ident(std::string_view text, Span span = Span::call_site());
+Ident make_ident(StringView text, Span span = Span::call_site());
 // `'a` as a joint apostrophe and an identifier; `name` includes the apostrophe.
-TokenStream lifetime(std::string_view name, Span span = Span::call_site());
+TokenStream lifetime(StringView name, Span span = Span::call_site());
 Ident bool_ident(bool value);
 
 }  // namespace zelto::syntax

@@ -16,7 +16,7 @@ bool is_hex_digit(char32_t c) {
 
 // Eats digits and `_`; true when at least one digit was eaten.
 template <class IsDigit>
-bool eat_digits(std::string_view text, std::size_t& i, IsDigit is_digit_of_base) {
+bool eat_digits(StringView text, std::size_t& i, IsDigit is_digit_of_base) {
     bool any = false;
     while (i < text.size()) {
         char c = text[i];
@@ -32,11 +32,11 @@ bool eat_digits(std::string_view text, std::size_t& i, IsDigit is_digit_of_base)
     return any;
 }
 
-bool eat_decimal(std::string_view text, std::size_t& i) { return eat_digits(text, i, is_digit); }
+bool eat_decimal(StringView text, std::size_t& i) { return eat_digits(text, i, is_digit); }
 
-char byte_at(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
+char byte_at(StringView text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
 
-LiteralExtent finish(std::string_view text, LiteralKind kind, std::size_t body_end,
+LiteralExtent finish(StringView text, LiteralKind kind, std::size_t body_end,
                      Base base = Base::Decimal) {
     return LiteralExtent{kind, body_end, ident_end(text, body_end), base, nullptr};
 }
@@ -45,7 +45,7 @@ LiteralExtent failed(LiteralKind kind, std::size_t end, const char* error) {
     return LiteralExtent{kind, end, end, Base::Decimal, error};
 }
 
-LiteralExtent number(std::string_view text, std::size_t pos) {
+LiteralExtent number(StringView text, std::size_t pos) {
     Base base = Base::Decimal;
     std::size_t i = pos + 1;
     if (text[pos] == '0') {
@@ -98,7 +98,7 @@ LiteralExtent number(std::string_view text, std::size_t pos) {
 }
 
 // `pos` is just after the opening quote.
-LiteralExtent quoted(std::string_view text, std::size_t pos, LiteralKind kind) {
+LiteralExtent quoted(StringView text, std::size_t pos, LiteralKind kind) {
     for (std::size_t i = pos; i < text.size(); ++i) {
         if (text[i] == '"') return finish(text, kind, i + 1);
         if (text[i] == '\\') ++i;  // the escaped byte cannot end the string
@@ -110,7 +110,7 @@ LiteralExtent quoted(std::string_view text, std::size_t pos, LiteralKind kind) {
 }
 
 // `pos` is at the first `#` or the opening quote.
-LiteralExtent raw(std::string_view text, std::size_t pos, LiteralKind kind) {
+LiteralExtent raw(StringView text, std::size_t pos, LiteralKind kind) {
     std::size_t hashes = 0;
     while (byte_at(text, pos + hashes) == '#') ++hashes;
     if (hashes > 255)
@@ -129,7 +129,7 @@ LiteralExtent raw(std::string_view text, std::size_t pos, LiteralKind kind) {
 }
 
 // `pos` is just after the opening quote.
-LiteralExtent single_quoted(std::string_view text, std::size_t pos, LiteralKind kind) {
+LiteralExtent single_quoted(StringView text, std::size_t pos, LiteralKind kind) {
     const char* unterminated =
         kind == LiteralKind::Byte ? "unterminated byte constant" : "unterminated character literal";
     if (pos >= text.size()) return failed(kind, pos, unterminated);
@@ -160,20 +160,20 @@ bool is_ident_continue(char32_t c) {
     return unicode::is_xid_continue(c);
 }
 
-char32_t char_at(std::string_view text, std::size_t pos) {
+char32_t char_at(StringView text, std::size_t pos) {
     if (pos >= text.size()) return 0;
     if (auto b = static_cast<unsigned char>(text[pos]); b < 0x80) return b;
     return unicode::decode_utf8(text, pos);
 }
 
-std::size_t char_size(std::string_view text, std::size_t pos) {
+std::size_t char_size(StringView text, std::size_t pos) {
     if (static_cast<unsigned char>(text[pos]) < 0x80) return 1;
     std::size_t end = pos;
     unicode::decode_utf8(text, end);
     return end - pos;
 }
 
-std::size_t ident_end(std::string_view text, std::size_t pos) {
+std::size_t ident_end(StringView text, std::size_t pos) {
     std::size_t i = pos;
     if (!is_ident_start(char_at(text, i))) return pos;
     // Generated code and nearly all input is ASCII: whole runs of it are
@@ -188,7 +188,7 @@ std::size_t ident_end(std::string_view text, std::size_t pos) {
     return i;
 }
 
-bool quote_opens_lifetime(std::string_view text, std::size_t pos) {
+bool quote_opens_lifetime(StringView text, std::size_t pos) {
     std::size_t p1 = pos + 1;
     char32_t first = char_at(text, p1);
     std::size_t p2 = p1 + (p1 < text.size() ? char_size(text, p1) : 0);
@@ -205,7 +205,7 @@ bool quote_opens_lifetime(std::string_view text, std::size_t pos) {
     return byte_at(text, i) != '\'';
 }
 
-Optional<LiteralExtent> literal_at(std::string_view text, std::size_t pos) {
+Optional<LiteralExtent> literal_at(StringView text, std::size_t pos) {
     if (pos >= text.size()) return nullopt;
     char c = text[pos];
     char next = byte_at(text, pos + 1);

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "syntax/literal.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::syntax::scan {
 
@@ -14,11 +14,11 @@ bool is_ident_start(char32_t c);     // XID_Start or `_`
 bool is_ident_continue(char32_t c);  // XID_Continue
 
 // The character at `pos`, or 0 at the end of the text.
-char32_t char_at(std::string_view text, std::size_t pos);
-std::size_t char_size(std::string_view text, std::size_t pos);
+char32_t char_at(StringView text, std::size_t pos);
+std::size_t char_size(StringView text, std::size_t pos);
 
 // End of the identifier starting at `pos`; `pos` itself when none starts there.
-std::size_t ident_end(std::string_view text, std::size_t pos);
+std::size_t ident_end(StringView text, std::size_t pos);
 
 enum class Base { Binary, Octal, Decimal, Hexadecimal };
 
@@ -33,9 +33,9 @@ struct LiteralExtent {
 
 // The literal starting at `pos`, or nothing when none starts there (this
 // includes a quote that opens a lifetime, and `r#ident`).
-Optional<LiteralExtent> literal_at(std::string_view text, std::size_t pos);
+Optional<LiteralExtent> literal_at(StringView text, std::size_t pos);
 
 // Whether a quote at `pos` opens a lifetime or label rather than a char.
-bool quote_opens_lifetime(std::string_view text, std::size_t pos);
+bool quote_opens_lifetime(StringView text, std::size_t pos);
 
 }  // namespace zelto::syntax::scan

@@ -3,10 +3,10 @@
 // carrying the message; nothing else catches it.
 #pragma once
 
-#include <string_view>
 #include <utility>
 
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto {
 
@@ -17,7 +17,7 @@ struct Stop {
 [[noreturn]] inline void stop(syntax::String message) { throw Stop{std::move(message)}; }
 
 // For states that validation rules out.
-[[noreturn]] inline void unreachable(std::string_view reason) {
+[[noreturn]] inline void unreachable(syntax::StringView reason) {
     syntax::String m = "internal error: entered unreachable code";
     if (!reason.empty()) {
         m += ": ";

@@ -25,7 +25,7 @@ void copy_bytes(char* to, const char* from, std::size_t count) {
 
 // Whether `text` lies within [data, data + size). Compared as addresses:
 // the pointers may belong to different arrays.
-bool lies_within(std::string_view text, const char* data, std::size_t size) {
+bool lies_within(StringView text, const char* data, std::size_t size) {
     auto address = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
     return address(text.data()) >= address(data) && address(text.data()) < address(data + size);
 }
@@ -36,7 +36,9 @@ bool lies_within(std::string_view text, const char* data, std::size_t size) {
 
 void string_index_out_of_range() { unreachable("an index past the end of a string"); }
 
-String::String(std::string_view text) : size_(text.size()) {
+void string_view_index_out_of_range() { unreachable("a position past the end of a string view"); }
+
+String::String(StringView text) : size_(text.size()) {
     if (size_ <= kLocalCapacity) {
         data_ = local_;
     } else {
@@ -51,7 +53,7 @@ String::String(std::string_view text) : size_(text.size()) {
 String::String(std::size_t count, char c) : String() { append(count, c); }
 
 String& String::operator=(const String& other) {
-    if (this != &other) *this = std::string_view(other);
+    if (this != &other) *this = StringView(other);
     return *this;
 }
 
@@ -64,7 +66,7 @@ String& String::operator=(String&& other) noexcept {
 }
 
 // The text may be part of this string: it is copied before the old bytes go.
-String& String::operator=(std::string_view text) {
+String& String::operator=(StringView text) {
     if (text.size() <= capacity()) {
         copy_bytes(data_, text.data(), text.size());
         size_ = text.size();
@@ -105,7 +107,7 @@ void String::grow_for(std::size_t more) {
     capacity_ = fresh_capacity;
 }
 
-String& String::append(std::string_view text) {
+String& String::append(StringView text) {
     if (text.empty()) return *this;
     const char* from = text.data();
     if (text.size() > capacity() - size_) {
@@ -130,13 +132,13 @@ String& String::append(std::size_t count, char c) {
     return *this;
 }
 
-String& String::insert(std::size_t at, std::string_view text) {
+String& String::insert(std::size_t at, StringView text) {
     if (at > size_) string_index_out_of_range();
     String joined;
     joined.grow_for(size_ + text.size());
-    joined.append(std::string_view(data_, at));
+    joined.append(StringView(data_, at));
     joined.append(text);
-    joined.append(std::string_view(data_ + at, size_ - at));
+    joined.append(StringView(data_ + at, size_ - at));
     swap(joined);
     return *this;
 }
@@ -154,7 +156,7 @@ String& String::erase(std::size_t at, std::size_t count) {
 
 String String::substr(std::size_t at, std::size_t count) const {
     if (at > size_) string_index_out_of_range();
-    return String(std::string_view(*this).substr(at, count));
+    return String(StringView(*this).substr(at, count));
 }
 
 void String::swap(String& other) noexcept {
@@ -173,7 +175,7 @@ String operator+(const String& a, const String& b) {
 String operator+(const String& a, const char* b) { return String(a) + b; }
 String operator+(const String& a, char b) { return String(a) + b; }
 String operator+(const char* a, const String& b) {
-    std::string_view head(a);
+    StringView head(a);
     String out;
     out.reserve(head.size() + b.size());
     out.append(head);

@@ -10,7 +10,8 @@
 
 #include <compare>
 #include <cstddef>
-#include <string_view>
+
+#include "syntax/string_view.hpp"
 
 namespace zelto::syntax {
 
@@ -22,13 +23,13 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     String() noexcept : data_(local_), size_(0) { local_[0] = '\0'; }
-    String(const char* text) : String(std::string_view(text)) {}
-    String(const char* text, std::size_t size) : String(std::string_view(text, size)) {}
+    String(const char* text) : String(StringView(text)) {}
+    String(const char* text, std::size_t size) : String(StringView(text, size)) {}
     // From a range of bytes, as [first, last).
-    String(const char* first, const char* last) : String(std::string_view(first, static_cast<std::size_t>(last - first))) {}
-    explicit String(std::string_view text);
+    String(const char* first, const char* last) : String(StringView(first, static_cast<std::size_t>(last - first))) {}
+    explicit String(StringView text);
     String(std::size_t count, char c);
-    String(const String& other) : String(std::string_view(other)) {}
+    String(const String& other) : String(StringView(other)) {}
     String(String&& other) noexcept : size_(other.size_) {
         if (other.is_local()) {
             data_ = local_;
@@ -43,8 +44,8 @@ public:
     }
     String& operator=(const String& other);
     String& operator=(String&& other) noexcept;
-    String& operator=(std::string_view text);
-    String& operator=(const char* text) { return *this = std::string_view(text); }
+    String& operator=(StringView text);
+    String& operator=(const char* text) { return *this = StringView(text); }
     ~String() {
         if (!is_local()) ::operator delete(data_);
     }
@@ -76,7 +77,6 @@ public:
         if (i >= size_) string_index_out_of_range();
         return data_[i];
     }
-    operator std::string_view() const noexcept { return {data_, size_}; }
 
     void clear() noexcept {
         size_ = 0;
@@ -90,52 +90,52 @@ public:
         data_[size_] = '\0';
     }
     void pop_back() { data_[--size_] = '\0'; }
-    String& append(std::string_view text);
-    String& append(const char* text, std::size_t size) { return append(std::string_view(text, size)); }
+    String& append(StringView text);
+    String& append(const char* text, std::size_t size) { return append(StringView(text, size)); }
     String& append(std::size_t count, char c);
-    String& operator+=(std::string_view text) { return append(text); }
-    String& operator+=(const String& text) { return append(std::string_view(text)); }
-    String& operator+=(const char* text) { return append(std::string_view(text)); }
+    String& operator+=(StringView text) { return append(text); }
+    String& operator+=(const String& text) { return append(StringView(text)); }
+    String& operator+=(const char* text) { return append(StringView(text)); }
     String& operator+=(char c) {
         push_back(c);
         return *this;
     }
     // Past the end stops, as the standard string's throws.
-    String& insert(std::size_t at, std::string_view text);
+    String& insert(std::size_t at, StringView text);
     String& insert(std::size_t at, std::size_t count, char c);
     String& erase(std::size_t at = 0, std::size_t count = npos);
 
     // The bytes from `at`, at most `count` of them; `at` past the end stops.
     String substr(std::size_t at = 0, std::size_t count = npos) const;
-    std::size_t find(std::string_view text, std::size_t from = 0) const noexcept {
-        return std::string_view(*this).find(text, from);
+    std::size_t find(StringView text, std::size_t from = 0) const noexcept {
+        return StringView(*this).find(text, from);
     }
-    std::size_t find(char c, std::size_t from = 0) const noexcept { return std::string_view(*this).find(c, from); }
-    std::size_t rfind(std::string_view text, std::size_t from = npos) const noexcept {
-        return std::string_view(*this).rfind(text, from);
+    std::size_t find(char c, std::size_t from = 0) const noexcept { return StringView(*this).find(c, from); }
+    std::size_t rfind(StringView text, std::size_t from = npos) const noexcept {
+        return StringView(*this).rfind(text, from);
     }
-    std::size_t rfind(char c, std::size_t from = npos) const noexcept { return std::string_view(*this).rfind(c, from); }
-    bool starts_with(std::string_view text) const noexcept { return std::string_view(*this).starts_with(text); }
+    std::size_t rfind(char c, std::size_t from = npos) const noexcept { return StringView(*this).rfind(c, from); }
+    bool starts_with(StringView text) const noexcept { return StringView(*this).starts_with(text); }
     bool starts_with(char c) const noexcept { return size_ > 0 && data_[0] == c; }
-    bool ends_with(std::string_view text) const noexcept { return std::string_view(*this).ends_with(text); }
+    bool ends_with(StringView text) const noexcept { return StringView(*this).ends_with(text); }
     bool ends_with(char c) const noexcept { return size_ > 0 && data_[size_ - 1] == c; }
-    int compare(std::string_view text) const noexcept { return std::string_view(*this).compare(text); }
+    int compare(StringView text) const noexcept { return StringView(*this).compare(text); }
 
     void swap(String& other) noexcept;
 
     friend bool operator==(const String& a, const String& b) noexcept {
-        return std::string_view(a) == std::string_view(b);
+        return StringView(a) == StringView(b);
     }
-    friend bool operator==(const String& a, std::string_view b) noexcept { return std::string_view(a) == b; }
-    friend bool operator==(const String& a, const char* b) noexcept { return std::string_view(a) == b; }
+    friend bool operator==(const String& a, StringView b) noexcept { return StringView(a) == b; }
+    friend bool operator==(const String& a, const char* b) noexcept { return StringView(a) == b; }
     friend std::strong_ordering operator<=>(const String& a, const String& b) noexcept {
-        return std::string_view(a).compare(std::string_view(b)) <=> 0;
+        return StringView(a).compare(StringView(b)) <=> 0;
     }
-    friend std::strong_ordering operator<=>(const String& a, std::string_view b) noexcept {
-        return std::string_view(a).compare(b) <=> 0;
+    friend std::strong_ordering operator<=>(const String& a, StringView b) noexcept {
+        return StringView(a).compare(b) <=> 0;
     }
     friend std::strong_ordering operator<=>(const String& a, const char* b) noexcept {
-        return std::string_view(a).compare(b) <=> 0;
+        return StringView(a).compare(b) <=> 0;
     }
 
 private:

@@ -33,9 +33,9 @@ void TokenTree::set_span(Span span) {
 
 namespace {
 
-void print_stream(const TokenStream& stream, syntax::String& out);
+void print_stream(const TokenStream& stream, String& out);
 
-void print_tree(const TokenTree& tree, syntax::String& out) {
+void print_tree(const TokenTree& tree, String& out) {
     if (auto g = tree.group()) {
         static constexpr const char* open[] = {"(", "{", "[", ""};
         static constexpr const char* close[] = {")", "}", "]", ""};
@@ -52,7 +52,7 @@ void print_tree(const TokenTree& tree, syntax::String& out) {
     }
 }
 
-void print_stream(const TokenStream& stream, syntax::String& out) {
+void print_stream(const TokenStream& stream, String& out) {
     bool glue = true;  // no space before the first tree
     for (const auto& tree : stream.trees) {
         if (!glue) out += ' ';
@@ -64,8 +64,8 @@ void print_stream(const TokenStream& stream, syntax::String& out) {
 
 }  // namespace
 
-syntax::String TokenStream::to_string() const {
-    syntax::String out;
+String TokenStream::to_string() const {
+    String out;
     print_stream(*this, out);
     return out;
 }

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <utility>
 
 #include "syntax/one_of.hpp"
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::syntax {
@@ -28,13 +28,13 @@ enum class Spacing : std::uint8_t { Alone, Joint };
 
 // An identifier or keyword. A raw identifier keeps its "r#" in `text`.
 struct Ident {
-    syntax::String text;
+    String text;
     Span span;
 
     bool is_raw() const { return text.size() > 2 && text[0] == 'r' && text[1] == '#'; }
     // The name without any "r#" prefix.
-    std::string_view unraw() const {
-        return is_raw() ? std::string_view(text).substr(2) : std::string_view(text);
+    StringView unraw() const {
+        return is_raw() ? StringView(text).substr(2) : StringView(text);
     }
     friend bool operator==(const Ident& a, const Ident& b) { return a.text == b.text; }
 };
@@ -47,7 +47,7 @@ struct Punct {
 
 // A literal kept exactly as its source text, suffix included.
 struct Literal {
-    syntax::String text;
+    String text;
     Span span;
 };
 
@@ -68,7 +68,7 @@ struct TokenStream {
     void append(TokenStream&& other);
 
     // Rust text; tokens separated so that re-lexing gives the same tokens.
-    syntax::String to_string() const;
+    String to_string() const;
 
 };
 
@@ -108,7 +108,7 @@ struct TokenTree {
         auto p = punct();
         return p && p->ch == c;
     }
-    bool is_ident(std::string_view text) const {
+    bool is_ident(StringView text) const {
         auto i = ident();
         return i && i->text == text;
     }

@@ -28,7 +28,7 @@ bool in_table(const Range (&table)[N], char32_t c) {
 constexpr char32_t kReplacement = 0xFFFD;
 
 // The length of a well-formed sequence at `pos`, or 0.
-std::size_t sequence_length(std::string_view text, std::size_t pos) {
+std::size_t sequence_length(StringView text, std::size_t pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
     unsigned char lead = byte(0);
     std::size_t len;
@@ -78,7 +78,7 @@ bool is_printable(char32_t c) {
     return in_table(kPrintable, c);
 }
 
-char32_t decode_utf8(std::string_view text, std::size_t& pos) {
+char32_t decode_utf8(StringView text, std::size_t& pos) {
     if (auto lead = static_cast<unsigned char>(text[pos]); lead < 0x80) {
         ++pos;
         return lead;
@@ -102,7 +102,7 @@ char32_t decode_utf8(std::string_view text, std::size_t& pos) {
     return c;
 }
 
-void append_utf8(syntax::String& out, char32_t c) {
+void append_utf8(String& out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -121,7 +121,7 @@ void append_utf8(syntax::String& out, char32_t c) {
     }
 }
 
-void append_unicode_escape(syntax::String& out, char32_t c) {
+void append_unicode_escape(String& out, char32_t c) {
     constexpr char kHex[] = "0123456789abcdef";
     char digits[8];
     int n = 0;
@@ -134,7 +134,7 @@ void append_unicode_escape(syntax::String& out, char32_t c) {
     out += '}';
 }
 
-std::size_t invalid_utf8_offset(std::string_view text) {
+std::size_t invalid_utf8_offset(StringView text) {
     for (std::size_t pos = 0; pos < text.size();) {
         if (static_cast<unsigned char>(text[pos]) < 0x80) {
             ++pos;
@@ -144,7 +144,7 @@ std::size_t invalid_utf8_offset(std::string_view text) {
         if (len == 0) return pos;
         pos += len;
     }
-    return std::string_view::npos;
+    return StringView::npos;
 }
 
 }  // namespace zelto::syntax::unicode

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::syntax::unicode {
 
@@ -19,11 +19,11 @@ bool is_printable(char32_t c);
 // Decodes the character at `pos` and advances past it. Malformed input
 // (bad lead or continuation byte, overlong form, surrogate, beyond U+10FFFF,
 // truncated) gives U+FFFD and advances by one byte.
-char32_t decode_utf8(std::string_view text, std::size_t& pos);
-void append_utf8(syntax::String& out, char32_t c);
+char32_t decode_utf8(StringView text, std::size_t& pos);
+void append_utf8(String& out, char32_t c);
 // Appends `\u{hex}`: lowercase hex digits without leading zeros.
-void append_unicode_escape(syntax::String& out, char32_t c);
+void append_unicode_escape(String& out, char32_t c);
 // Offset of the first malformed byte, or npos when `text` is valid UTF-8.
-std::size_t invalid_utf8_offset(std::string_view text);
+std::size_t invalid_utf8_offset(StringView text);
 
 }  // namespace zelto::syntax::unicode

@@ -35,7 +35,7 @@ struct Built {
     const internals::ContainerModel& model() const { return *built->model; }
 };
 
-Built built_de(std::string_view input) {
+Built built_de(syntax::StringView input) {
     Built out{model_of(input, DeriveKind::Deserialize), {}};
     if (out.built->model) out.params = de::DeParams::build(*out.built->model);
     return out;
@@ -152,7 +152,7 @@ TEST(DeParams, TypeNamesAndFlags) {
 
 // --- preconditions
 
-zelto::syntax::Vector<Message> precondition_messages(std::string_view input) {
+zelto::syntax::Vector<Message> precondition_messages(syntax::StringView input) {
     Built b = built_de(input);
     internals::ErrorCollector collector;
     de::check_deserialize_preconditions(collector, b.model());

@@ -78,7 +78,7 @@ bool contains_run(const zelto::syntax::Vector<syntax::String>& haystack, const z
 // included), numbers with their suffix, string and byte-string literals,
 // and single punctuation characters; a lifetime is its apostrophe and its
 // name, as in the output.
-zelto::syntax::Vector<syntax::String> fragment_texts(std::string_view text) {
+zelto::syntax::Vector<syntax::String> fragment_texts(syntax::StringView text) {
     zelto::syntax::Vector<syntax::String> out;
     auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::size_t i = 0;
@@ -105,7 +105,7 @@ zelto::syntax::Vector<syntax::String> fragment_texts(std::string_view text) {
     return out;
 }
 
-bool output_contains(const DeExpansion& expansion, std::string_view fragment, syntax::String& output_text,
+bool output_contains(const DeExpansion& expansion, syntax::StringView fragment, syntax::String& output_text,
                      syntax::String& fragment_text) {
     zelto::syntax::Vector<syntax::String> haystack, needle;
     token_texts(expansion.output, haystack);
@@ -117,7 +117,7 @@ bool output_contains(const DeExpansion& expansion, std::string_view fragment, sy
 
 }  // namespace
 
-DeExpansion de_expansion(std::string_view input) {
+DeExpansion de_expansion(syntax::StringView input) {
     DeExpansion out{lex_source(input), {}};
     try {
         auto result = expand_deserialize(out.source.tokens);
@@ -132,7 +132,7 @@ DeExpansion de_expansion(std::string_view input) {
     return out;
 }
 
-DeExpansion variant_body(std::string_view input, VariantBodyGenerator generate) {
+DeExpansion variant_body(syntax::StringView input, VariantBodyGenerator generate) {
     auto built = model_of(input, internals::DeriveKind::Deserialize);
     DeExpansion out{std::move(built->source), {}};
     if (!built->model) return out;
@@ -146,23 +146,23 @@ DeExpansion variant_body(std::string_view input, VariantBodyGenerator generate) 
     return out;
 }
 
-testing::AssertionResult has_fragment(const DeExpansion& expansion, std::string_view fragment) {
+testing::AssertionResult has_fragment(const DeExpansion& expansion, syntax::StringView fragment) {
     syntax::String output, wanted;
     if (output_contains(expansion, fragment, output, wanted)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "missing: " << wanted << "\n  output: " << output;
 }
 
-testing::AssertionResult lacks_fragment(const DeExpansion& expansion, std::string_view fragment) {
+testing::AssertionResult lacks_fragment(const DeExpansion& expansion, syntax::StringView fragment) {
     syntax::String output, unwanted;
     if (!output_contains(expansion, fragment, output, unwanted)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "present: " << unwanted << "\n  output: " << output;
 }
 
-syntax::String position_of_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
+syntax::String position_of_token(const DeExpansion& expansion, syntax::StringView text, std::size_t nth) {
     return position_of_token(expansion.source, expansion.output, text, nth);
 }
 
-syntax::String position_after_token(const DeExpansion& expansion, std::string_view text, std::size_t nth) {
+syntax::String position_after_token(const DeExpansion& expansion, syntax::StringView text, std::size_t nth) {
     return position_after_token(expansion.source, expansion.output, text, nth);
 }
 

@@ -15,7 +15,7 @@ using zelto::test::tokens_match;
 
 namespace {
 
-Path parsed_path(std::string_view text) {
+Path parsed_path(StringView text) {
     auto source = zelto::test::lex_source(text);
     auto path = parse_path(source.tokens);
     EXPECT_TRUE(path.ok()) << text;

@@ -10,7 +10,7 @@ using namespace zelto::syntax;
 
 namespace {
 
-DeriveInput parsed(std::string_view text) {
+DeriveInput parsed(StringView text) {
     auto input = parse_derive_input(zelto::test::lex_source(text).tokens);
     if (input) return std::move(input).value();
     ADD_FAILURE() << "does not parse: " << text;

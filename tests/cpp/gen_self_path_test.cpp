@@ -14,7 +14,7 @@ namespace {
 
 using zelto::test::lex_source;
 
-String printed(std::string_view text) { return lex_source(text).tokens.to_string(); }
+String printed(StringView text) { return lex_source(text).tokens.to_string(); }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kMarker = "// expands to:";
+constexpr syntax::StringView kMarker = "// expands to:";
 
 struct Golden {
     syntax::String name;  // derive/file, for the test name
@@ -171,7 +171,7 @@ TEST_P(Goldens, Expansion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Goldens, testing::ValuesIn(find_goldens()),
-                         [](const testing::TestParamInfo<Golden>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Golden>& info) { return std::string(info.param.name.data(), info.param.name.size()); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Goldens);
 
 }  // namespace

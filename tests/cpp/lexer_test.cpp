@@ -9,7 +9,7 @@ using namespace zelto::syntax;
 
 namespace {
 
-String lexed(std::string_view text) {
+String lexed(StringView text) {
     SourceMap map;
     auto result = lex(text, map);
     if (!result) return "error: " + result.error().messages.front().text;

@@ -16,7 +16,7 @@ struct Fixture {
     SourceMap map;
     DeriveInput input;
 
-    explicit Fixture(std::string_view attr) {
+    explicit Fixture(zelto::syntax::StringView attr) {
         auto r = parse_derive_input(lex_ok(zelto::syntax::String(attr) + " struct S;", map));
         EXPECT_TRUE(r.ok());
         if (r) input = std::move(r).value();

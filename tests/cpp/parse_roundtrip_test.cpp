@@ -11,7 +11,7 @@ using namespace parse_test;
 namespace {
 
 template <class Parse>
-void expect_round_trip(std::string_view text, Parse parse) {
+void expect_round_trip(zelto::syntax::StringView text, Parse parse) {
     SourceMap map;
     TokenStream input = lex_ok(text, map);
     auto node = parse(input);

@@ -15,13 +15,13 @@ namespace parse_test {
 
 using namespace zelto::syntax;
 
-inline TokenStream lex_ok(std::string_view text, SourceMap& map) {
+inline TokenStream lex_ok(StringView text, SourceMap& map) {
     auto r = lex(text, map);
     if (!r) ADD_FAILURE() << "does not lex: " << text;
     return r ? std::move(r).value() : TokenStream{};
 }
 
-inline TokenStream lex_ok(std::string_view text) {
+inline TokenStream lex_ok(StringView text) {
     SourceMap map;
     return lex_ok(text, map);
 }

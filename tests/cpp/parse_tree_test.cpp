@@ -12,13 +12,13 @@ using namespace parse_test;
 
 namespace {
 
-DeriveInput input_of(std::string_view text) {
+DeriveInput input_of(zelto::syntax::StringView text) {
     auto r = parse_derive_input(lex_ok(text));
     EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.error().messages[0].text);
     return r.ok() ? std::move(r).value() : DeriveInput{};
 }
 
-Type type_of(std::string_view text) {
+Type type_of(zelto::syntax::StringView text) {
     auto r = parse_type(lex_ok(text));
     EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.error().messages[0].text);
     return r.ok() ? std::move(r).value() : Type{};

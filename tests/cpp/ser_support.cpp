@@ -16,7 +16,7 @@
 
 namespace zelto::test {
 
-SerBody ser_body(std::string_view input) {
+SerBody ser_body(syntax::StringView input) {
     SerBody out{lex_source(input), {}, {}};
     auto parsed = syntax::parse_derive_input(out.source.tokens);
     if (!parsed) {
@@ -45,12 +45,12 @@ SerBody ser_body(std::string_view input) {
     return out;
 }
 
-testing::AssertionResult ser_body_is(std::string_view input, std::string_view expected) {
+testing::AssertionResult ser_body_is(syntax::StringView input, syntax::StringView expected) {
     SerBody body = ser_body(input);
     return tokens_match(body.body, expected);
 }
 
-syntax::String wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value) {
+syntax::String wrapper_of_one(syntax::StringView type, syntax::StringView owner, syntax::StringView value) {
     syntax::String t(type), o(owner), v(value);
     return R"(&{
         #[doc(hidden)]
@@ -68,7 +68,7 @@ syntax::String wrapper_of_one(std::string_view type, std::string_view owner, std
     })";
 }
 
-syntax::String position_of_token(const SerBody& body, std::string_view text, std::size_t nth) {
+syntax::String position_of_token(const SerBody& body, syntax::StringView text, std::size_t nth) {
     return position_of_token(body.source, body.body, text, nth);
 }
 

@@ -21,9 +21,9 @@ struct SerBody {
 };
 
 // Fails the current test when the derive reports errors or stops.
-SerBody ser_body(std::string_view input);
+SerBody ser_body(syntax::StringView input);
 
-testing::AssertionResult ser_body_is(std::string_view input, std::string_view expected);
+testing::AssertionResult ser_body_is(syntax::StringView input, syntax::StringView expected);
 
 #define EXPECT_SER_BODY(input, expected) EXPECT_TRUE(::zelto::test::ser_body_is((input), (expected)))
 
@@ -36,7 +36,7 @@ struct BodyCase {
 
 // The expected `__SerializeWith` around one `value` of type `type`, in a
 // derived type `owner` without generics, calling the function `f`.
-syntax::String wrapper_of_one(std::string_view type, std::string_view owner, std::string_view value);
+syntax::String wrapper_of_one(syntax::StringView type, syntax::StringView owner, syntax::StringView value);
 
 inline void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.what; }
 
@@ -45,6 +45,6 @@ class SerBodyTable : public testing::TestWithParam<BodyCase> {};
 // "L:C" of the `nth` token (depth first, from 0) whose text is `text`: an
 // identifier, a literal, one punctuation character or the opening delimiter
 // of a group; "missing" when there is none.
-syntax::String position_of_token(const SerBody& body, std::string_view text, std::size_t nth = 0);
+syntax::String position_of_token(const SerBody& body, syntax::StringView text, std::size_t nth = 0);
 
 }  // namespace zelto::test

@@ -35,7 +35,7 @@ TEST(String, CopiesAndMovesOnBothSidesOfTheInlineBuffer) {
 // Appending one byte at a time must grow the buffer geometrically: growing
 // to the exact size each time copies the whole string per byte.
 TEST(String, RepeatedAppendsGrowTheBufferOnlyWhenFull) {
-    for (std::string_view piece : {std::string_view("a"), std::string_view("abcde")}) {
+    for (StringView piece : {StringView("a"), StringView("abcde")}) {
         String s;
         int growths = 0;
         std::size_t capacity = s.capacity();
@@ -53,11 +53,11 @@ TEST(String, RepeatedAppendsGrowTheBufferOnlyWhenFull) {
 // append moves the bytes to a larger buffer.
 TEST(String, AppendsAndAssignsItsOwnBytes) {
     String s = "abcdefghijklmnop";
-    s.append(std::string_view(s));
+    s.append(StringView(s));
     EXPECT_EQ(s, "abcdefghijklmnopabcdefghijklmnop");
-    s.append(std::string_view(s).substr(1, 3));
+    s.append(StringView(s).substr(1, 3));
     EXPECT_EQ(s, "abcdefghijklmnopabcdefghijklmnopbcd");
-    s = std::string_view(s).substr(32);
+    s = StringView(s).substr(32);
     EXPECT_EQ(s, "bcd");
     s += s;
     EXPECT_EQ(s, "bcdbcd");
@@ -111,12 +111,12 @@ TEST(String, JoinsWithEveryKindOfOperand) {
 }
 
 TEST(String, ComparesAsItsBytes) {
-    EXPECT_TRUE(String("abc") == std::string_view("abc"));
+    EXPECT_TRUE(String("abc") == StringView("abc"));
     EXPECT_TRUE(String("abc") != "abd");
     EXPECT_TRUE(String("abc") < String("abd"));
     EXPECT_TRUE(String("ab") < "abc");
     EXPECT_TRUE("abc" == String("abc"));
-    EXPECT_EQ(String(std::string_view("a\0b", 3)).size(), 3u);
+    EXPECT_EQ(String(StringView("a\0b", 3)).size(), 3u);
 }
 
 TEST(String, WritesNumbersInDecimal) {
@@ -125,4 +125,44 @@ TEST(String, WritesNumbersInDecimal) {
     EXPECT_EQ(to_string(LLONG_MIN), "-9223372036854775808");
     EXPECT_EQ(to_string(ULLONG_MAX), "18446744073709551615");
     EXPECT_EQ(to_string(7u), "7");
+}
+
+// The view's searches and comparisons against the standard view's, over
+// texts and positions that cover the ends, empty needles and bytes above
+// 0x7f (which compare as unsigned).
+TEST(StringView, SearchesAndComparesAsTheStandardViewDoes) {
+    const char* texts[] = {"", "a", "abcabc", "aaa", "x\xff" "y", "\x80", "abc\0d"};
+    const std::size_t positions[] = {0, 1, 2, 3, 5, 6, 7, StringView::npos};
+    for (const char* text_chars : texts) {
+        for (const char* needle_chars : texts) {
+            StringView text(text_chars), needle(needle_chars);
+            std::string_view std_text(text_chars), std_needle(needle_chars);
+            EXPECT_EQ(text.compare(needle) < 0, std_text.compare(std_needle) < 0) << text << " vs " << needle;
+            EXPECT_EQ(text == needle, std_text == std_needle);
+            EXPECT_EQ(text.starts_with(needle), std_text.starts_with(std_needle));
+            EXPECT_EQ(text.ends_with(needle), std_text.ends_with(std_needle));
+            for (std::size_t from : positions) {
+                EXPECT_EQ(text.find(needle, from), std_text.find(std_needle, from)) << text << " / " << needle << " @" << from;
+                EXPECT_EQ(text.rfind(needle, from), std_text.rfind(std_needle, from)) << text << " / " << needle << " @" << from;
+                EXPECT_EQ(text.find_first_of(needle, from), std_text.find_first_of(std_needle, from));
+                if (!std_needle.empty()) {
+                    EXPECT_EQ(text.find(needle[0], from), std_text.find(std_needle[0], from));
+                    EXPECT_EQ(text.rfind(needle[0], from), std_text.rfind(std_needle[0], from));
+                }
+            }
+        }
+    }
+}
+
+TEST(StringView, CutsWithinItsBytes) {
+    StringView v = "prefix.rest";
+    EXPECT_EQ(v.substr(7), "rest");
+    EXPECT_EQ(v.substr(0, 6), "prefix");
+    EXPECT_EQ(v.substr(11), "");
+    EXPECT_THROW((void)v.substr(12), Stop);
+    v.remove_prefix(7);
+    v.remove_suffix(1);
+    EXPECT_EQ(v, "res");
+    const String owned = "from a string";
+    EXPECT_EQ(StringView(owned).substr(7), "string");
 }

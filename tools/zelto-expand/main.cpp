@@ -56,7 +56,7 @@ void print_errors(const zelto::syntax::Error& error, const zelto::syntax::Source
 
 int main(int argc, char** argv) {
     if (argc != 3) return usage(nullptr);
-    std::string_view kind = argv[1];
+    zelto::syntax::StringView kind = argv[1];
     if (kind != "serialize" && kind != "deserialize") return usage("unknown derive");
     auto source = read_source(argv[2]);
     if (!source) return usage("cannot read the input file");

@@ -7,7 +7,7 @@
 
 namespace zelto::test {
 
-syntax::String repeat(std::string_view piece, std::size_t n) {
+syntax::String repeat(syntax::StringView piece, std::size_t n) {
     syntax::String out;
     out.reserve(piece.size() * n);
     for (std::size_t i = 0; i < n; ++i) out += piece;

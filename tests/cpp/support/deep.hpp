@@ -11,7 +11,7 @@
 
 namespace zelto::test {
 
-syntax::String repeat(std::string_view piece, std::size_t n);
+syntax::String repeat(syntax::StringView piece, std::size_t n);
 
 // `open` n times, then `middle`, then `close` n times, between `prefix`
 // and `suffix`.

@@ -42,7 +42,7 @@ bool joint(const syntax::Punct& p) { return p.spacing == syntax::Spacing::Joint;
 // reads. `>>` and `<<` are left out: in types, where generated code puts
 // them, the compiler splits them again.
 bool spacing_matters(char first, char second) {
-    static constexpr std::string_view kOperators[] = {"::", "->", "=>", "==", "!=", "<=", ">=",
+    static constexpr syntax::StringView kOperators[] = {"::", "->", "=>", "==", "!=", "<=", ">=",
                                                       "&&", "||", "+=", "-=", "*=", "/=", "%=",
                                                       "^=", "&=", "|=", ".."};
     for (auto op : kOperators)
@@ -117,7 +117,7 @@ struct FoundToken {
     const syntax::TokenTree* next = nullptr;
 };
 
-FoundToken find_token(const syntax::TokenStream& stream, std::string_view text, std::size_t& nth) {
+FoundToken find_token(const syntax::TokenStream& stream, syntax::StringView text, std::size_t& nth) {
     for (std::size_t i = 0; i < stream.trees.size(); ++i) {
         const auto& tree = stream.trees[i];
         if (token_text(tree) == text) {
@@ -132,7 +132,7 @@ FoundToken find_token(const syntax::TokenStream& stream, std::string_view text, 
 
 }  // namespace
 
-Source lex_source(std::string_view text) {
+Source lex_source(syntax::StringView text) {
     Source source;
     auto tokens = syntax::lex(text, source.map);
     if (tokens) {
@@ -153,7 +153,7 @@ syntax::String location_of(const syntax::SourceMap& map, syntax::Span start, syn
     return position_of(map, start) + "-" + position_of(map, end);
 }
 
-testing::AssertionResult tokens_match(const TokenStream& actual, std::string_view expected) {
+testing::AssertionResult tokens_match(const TokenStream& actual, syntax::StringView expected) {
     Source want = lex_source(expected);
     syntax::String difference = first_difference(actual, want.tokens, "");
     if (difference.empty()) return testing::AssertionSuccess();
@@ -161,7 +161,7 @@ testing::AssertionResult tokens_match(const TokenStream& actual, std::string_vie
                                        << "\n  expected: " << want.tokens.to_string();
 }
 
-testing::AssertionResult expands_to(Derive kind, std::string_view input, std::string_view expected) {
+testing::AssertionResult expands_to(Derive kind, syntax::StringView input, syntax::StringView expected) {
     Source source = lex_source(input);
     try {
         auto result = run(kind, source.tokens);
@@ -177,7 +177,7 @@ testing::AssertionResult expands_to(Derive kind, std::string_view input, std::st
     }
 }
 
-zelto::syntax::Vector<Message> messages_of(Derive kind, std::string_view text) {
+zelto::syntax::Vector<Message> messages_of(Derive kind, syntax::StringView text) {
     Source source;
     auto tokens = syntax::lex(text, source.map);
     zelto::syntax::Optional<syntax::Error> error;
@@ -202,7 +202,7 @@ zelto::syntax::Vector<Message> messages_of(Derive kind, std::string_view text) {
     return out;
 }
 
-syntax::String stop_of(Derive kind, std::string_view text) {
+syntax::String stop_of(Derive kind, syntax::StringView text) {
     Source source = lex_source(text);
     try {
         (void)run(kind, source.tokens);
@@ -213,14 +213,14 @@ syntax::String stop_of(Derive kind, std::string_view text) {
     return {};
 }
 
-syntax::String position_of_token(const Source& source, const TokenStream& stream, std::string_view text,
+syntax::String position_of_token(const Source& source, const TokenStream& stream, syntax::StringView text,
                               std::size_t nth) {
     const TokenTree* tree = find_token(stream, text, nth).token;
     if (!tree) return "missing";
     return position_of(source.map, tree->span());
 }
 
-syntax::String position_after_token(const Source& source, const TokenStream& stream, std::string_view text,
+syntax::String position_after_token(const Source& source, const TokenStream& stream, syntax::StringView text,
                                  std::size_t nth) {
     const TokenTree* next = find_token(stream, text, nth).next;
     if (!next) return "missing";

@@ -25,7 +25,7 @@ struct Source {
     syntax::SourceMap map;
     syntax::TokenStream tokens;
 };
-Source lex_source(std::string_view text);
+Source lex_source(syntax::StringView text);
 
 // "L:C-L:C": 1-based line and column of the start and end token; "0:0-0:0"
 // for the call site.
@@ -35,21 +35,21 @@ syntax::String position_of(const syntax::SourceMap& map, syntax::Span span);
 // "L:C" of the `nth` token (depth first, from 0) of `stream` whose text is
 // `text`: an identifier, a literal, one punctuation character or the
 // opening delimiter of a group; "missing" when there is none.
-syntax::String position_of_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
+syntax::String position_of_token(const Source& source, const syntax::TokenStream& stream, syntax::StringView text,
                               std::size_t nth = 0);
 // "L:C" of the token right after that one in its group (the argument list
 // of a call after its path, say); "missing" when there is none.
-syntax::String position_after_token(const Source& source, const syntax::TokenStream& stream, std::string_view text,
+syntax::String position_after_token(const Source& source, const syntax::TokenStream& stream, syntax::StringView text,
                                  std::size_t nth = 0);
 
 // Token-by-token equality with `expected` lexed: identifiers, literals and
 // punctuation by text, groups by delimiter; invisible groups are looked
 // through, and the spacing of a punctuation character counts only where
 // joining it to the next one makes an operator (`::` against `: :`).
-testing::AssertionResult tokens_match(const syntax::TokenStream& actual, std::string_view expected);
+testing::AssertionResult tokens_match(const syntax::TokenStream& actual, syntax::StringView expected);
 
 // The derive on `input` succeeds and gives exactly `expected`.
-testing::AssertionResult expands_to(Derive kind, std::string_view input, std::string_view expected);
+testing::AssertionResult expands_to(Derive kind, syntax::StringView input, syntax::StringView expected);
 
 #define EXPECT_EXPANSION(kind, input, expected) \
     EXPECT_TRUE(::zelto::test::expands_to((kind), (input), (expected)))
@@ -65,7 +65,7 @@ struct Message {
 
 // The messages of a failing derive, in order; fails the current test when
 // the derive succeeds or stops. Input that does not lex gives the lexer's.
-zelto::syntax::Vector<Message> messages_of(Derive kind, std::string_view source);
+zelto::syntax::Vector<Message> messages_of(Derive kind, syntax::StringView source);
 
 // The message of the stop that `run` ends with, or "no stop".
 template <class Run>
@@ -80,6 +80,6 @@ syntax::String stop_message(Run run) {
 
 // The message of the stop that the derive ends with; fails the current test
 // when it does not stop.
-syntax::String stop_of(Derive kind, std::string_view source);
+syntax::String stop_of(Derive kind, syntax::StringView source);
 
 }  // namespace zelto::test

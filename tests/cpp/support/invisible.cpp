@@ -14,7 +14,7 @@ namespace {
 using syntax::LineColumn;
 using syntax::TokenStream;
 
-constexpr std::string_view kOpen = "\xC2\xAB", kClose = "\xC2\xBB";
+constexpr syntax::StringView kOpen = "\xC2\xAB", kClose = "\xC2\xBB";
 
 struct Mark {
     LineColumn at;
@@ -77,12 +77,12 @@ private:
 
 }  // namespace
 
-TokenStream lex_marked(std::string_view text, syntax::SourceMap& map) {
+TokenStream lex_marked(syntax::StringView text, syntax::SourceMap& map) {
     syntax::String plain;
     zelto::syntax::Vector<Mark> marks;
     LineColumn at{1, 1};
     for (std::size_t i = 0; i < text.size();) {
-        std::string_view rest = text.substr(i);
+        syntax::StringView rest = text.substr(i);
         if (rest.starts_with(kOpen) || rest.starts_with(kClose)) {
             marks.push_back({at, rest.starts_with(kOpen)});
             plain += ' ';

@@ -13,6 +13,6 @@ namespace zelto::test {
 // open and close are the spans of its first and last token. The markers
 // count as one column each, so locations match the marked text. Fails the
 // current test when the text does not lex or the marks cross delimiters.
-syntax::TokenStream lex_marked(std::string_view text, syntax::SourceMap& map);
+syntax::TokenStream lex_marked(syntax::StringView text, syntax::SourceMap& map);
 
 }  // namespace zelto::test

@@ -21,17 +21,17 @@ syntax::DeriveInput parse_or_fail(const Source& source) {
 
 }  // namespace
 
-BuiltModel::BuiltModel(std::string_view text, internals::DeriveKind kind)
+BuiltModel::BuiltModel(syntax::StringView text, internals::DeriveKind kind)
     : source(lex_source(text)),
       input(parse_or_fail(source)),
       model(internals::ContainerModel::build(collector, input, kind, private_module_ident())),
       error(collector.finish()) {}
 
-std::unique_ptr<BuiltModel> build_model(std::string_view text, internals::DeriveKind kind) {
+std::unique_ptr<BuiltModel> build_model(syntax::StringView text, internals::DeriveKind kind) {
     return std::make_unique<BuiltModel>(text, kind);
 }
 
-std::unique_ptr<BuiltModel> model_of(std::string_view text, internals::DeriveKind kind) {
+std::unique_ptr<BuiltModel> model_of(syntax::StringView text, internals::DeriveKind kind) {
     auto built = build_model(text, kind);
     if (built->error) ADD_FAILURE() << built->error->messages.front().text << " in " << text;
     if (!built->model) ADD_FAILURE() << "no model: " << text;

@@ -17,7 +17,7 @@ namespace zelto::test {
 
 struct BuiltModel {
     // Fails the current test when the text does not parse.
-    BuiltModel(std::string_view text, internals::DeriveKind kind);
+    BuiltModel(syntax::StringView text, internals::DeriveKind kind);
 
     Source source;
     syntax::DeriveInput input;
@@ -36,11 +36,11 @@ struct BuiltModel {
 };
 
 std::unique_ptr<BuiltModel> build_model(
-    std::string_view text, internals::DeriveKind kind = internals::DeriveKind::Serialize);
+    syntax::StringView text, internals::DeriveKind kind = internals::DeriveKind::Serialize);
 
 // The same, and fails the current test when the build records an error or
 // gives no model (the model is then possibly absent).
 std::unique_ptr<BuiltModel> model_of(
-    std::string_view text, internals::DeriveKind kind = internals::DeriveKind::Serialize);
+    syntax::StringView text, internals::DeriveKind kind = internals::DeriveKind::Serialize);
 
 }  // namespace zelto::test

@@ -6,9 +6,13 @@
 #include <string_view>
 
 #include "syntax/string.hpp"
+#include "syntax/string_view.hpp"
 
 namespace zelto::syntax {
 
-inline std::ostream& operator<<(std::ostream& out, const String& text) { return out << std::string_view(text); }
+inline std::ostream& operator<<(std::ostream& out, StringView text) {
+    return out << std::string_view(text.data(), text.size());
+}
+inline std::ostream& operator<<(std::ostream& out, const String& text) { return out << StringView(text); }
 
 }  // namespace zelto::syntax
