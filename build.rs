@@ -38,7 +38,7 @@ const SEPARATE_SOURCES: &[&str] = &["lib.cpp"];
 // does not list are weighed by `estimated_cost`.
 const COSTS_FILE: &str = "source-costs.txt";
 // The least own work, in the units of COSTS_FILE, for which a chunk is
-// opened. Every chunk first pays about 150 ms for parsing the headers and
+// opened. Every chunk first pays about 100 ms for parsing the headers and
 // instantiating again the templates that chunks share; a chunk with less
 // work than this adds more CPU than it takes off the wall.
 const MIN_CHUNK_WORK: u64 = 550;
