@@ -12,9 +12,9 @@ use std::time::Duration;
 
 // Chosen by measuring a cold build against expansion time; see "Build
 // time" in the README. Most of the core compiles at OPT_LEVEL; the sources
-// every expansion spends its time in (token copies, quoting and lexing the
-// quoted templates, the input stream, the bridge's buffers) at
-// HOT_OPT_LEVEL, in chunks of their own.
+// every expansion spends its time in (token copies and their strings,
+// quoting and lexing the quoted templates, the input stream, the bridge's
+// buffers) at HOT_OPT_LEVEL, in chunks of their own.
 const OPT_LEVEL: &str = "-Og";
 const HOT_OPT_LEVEL: &str = "-O1";
 const HOT_SOURCES: &[&str] = &[
