@@ -181,11 +181,11 @@ fn probe_compiler(cxx: &str, flags: &[String], out_dir: &Path) {
     let output = Command::new(cxx).args(flags).arg("-fsyntax-only").arg(&probe).output();
     match output {
         Err(e) => fail(&format!(
-            "no C++ compiler: cannot run `{}` ({}). Install a C++20 compiler (g++ 10 or later, clang++ 13 or later) or point CXX at one.",
+            "no C++ compiler: cannot run `{}` ({}). Install a C++20 compiler (g++ 11 or later, clang++ 13 or later) or point CXX at one.",
             cxx, e
         )),
         Ok(out) if !out.status.success() => fail(&format!(
-            "`{}` cannot compile C++20; install a C++20 compiler (g++ 10 or later, clang++ 13 or later) or point CXX at one.\n{}",
+            "`{}` cannot compile C++20; install a C++20 compiler (g++ 11 or later, clang++ 13 or later) or point CXX at one.\n{}",
             cxx,
             String::from_utf8_lossy(&out.stderr)
         )),
