@@ -321,13 +321,18 @@ fn cut_into_runs<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize) -> 
     let (mut low, mut high) = (heaviest, total);
     while low < high {
         let limit = low + (high - low) / 2;
-        if runs_within(weights, limit) <= count.max(1) {
+        if fill_runs(sources, weights, limit).len() <= count.max(1) {
             high = limit;
         } else {
             low = limit + 1;
         }
     }
-    let limit = low * (100 + RUN_STRETCH_PERCENT) / 100;
+    fill_runs(sources, weights, low * (100 + RUN_STRETCH_PERCENT) / 100)
+}
+
+// The sources in order, each run filled up to `limit` (a heavier source
+// alone in its run).
+fn fill_runs<'a>(sources: &[&'a PathBuf], weights: &[u64], limit: u64) -> Vec<Vec<&'a PathBuf>> {
     let mut runs: Vec<Vec<&PathBuf>> = Vec::new();
     let mut load = 0;
     for (i, &source) in sources.iter().enumerate() {
@@ -337,19 +342,6 @@ fn cut_into_runs<'a>(sources: &[&'a PathBuf], weights: &[u64], count: usize) -> 
         }
         load += weights[i];
         runs.last_mut().expect("a run").push(source);
-    }
-    runs
-}
-
-// How many runs, each filled in order up to `limit`, the weights take.
-fn runs_within(weights: &[u64], limit: u64) -> usize {
-    let (mut runs, mut load) = (0, 0);
-    for (i, &w) in weights.iter().enumerate() {
-        if i == 0 || load + w > limit {
-            runs += 1;
-            load = 0;
-        }
-        load += w;
     }
     runs
 }
@@ -400,13 +392,24 @@ fn estimated_cost(source: &Path) -> u64 {
 // searches are much more code for the build script to compile first.
 fn occurrences(text: &str, needle: &str) -> usize {
     let (text, needle) = (text.as_bytes(), needle.as_bytes());
-    let mut count = 0;
-    for at in 0..(text.len() + 1).saturating_sub(needle.len()) {
-        if &text[at..at + needle.len()] == needle {
-            count += 1;
-        }
+    let (mut count, mut from) = (0, 0);
+    while let Some(at) = position_from(text, from, needle) {
+        count += 1;
+        from = at + 1;
     }
     count
+}
+
+// Where `needle` first occurs in `bytes` at or after `from`.
+fn position_from(bytes: &[u8], from: usize, needle: &[u8]) -> Option<usize> {
+    let mut at = from;
+    while at + needle.len() <= bytes.len() {
+        if &bytes[at..at + needle.len()] == needle {
+            return Some(at);
+        }
+        at += 1;
+    }
+    None
 }
 
 // The lines of `text`, without their line ends and trailing blanks. By
@@ -474,16 +477,7 @@ fn with_separator(path: &Path, separator: &str) -> String {
 fn code_length(text: &str) -> usize {
     let bytes = text.as_bytes();
     // The end of the first `needle` from `from` on, or of the text.
-    let find = |from: usize, needle: &[u8]| {
-        let mut at = from;
-        while at + needle.len() <= bytes.len() {
-            if &bytes[at..at + needle.len()] == needle {
-                return at + needle.len();
-            }
-            at += 1;
-        }
-        bytes.len()
-    };
+    let find = |from: usize, needle: &[u8]| position_from(bytes, from, needle).map_or(bytes.len(), |at| at + needle.len());
     let (mut i, mut code) = (0, 0);
     while i < bytes.len() {
         let rest = &bytes[i..];
