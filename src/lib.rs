@@ -373,6 +373,10 @@ fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
     mutex.lock().unwrap_or_else(|poisoned| poisoned.into_inner())
 }
 
+fn wait<'a, T>(ready: &Condvar, guard: MutexGuard<'a, T>) -> MutexGuard<'a, T> {
+    ready.wait(guard).unwrap_or_else(|poisoned| poisoned.into_inner())
+}
+
 /// Marks the core's thread as gone when it ends, however it ends, so that
 /// a waiting caller wakes and the next call starts another.
 struct Leaving;
@@ -404,7 +408,7 @@ impl CoreThread {
                 drop(desk);
                 raise_stop("internal error: the derive core's thread failed")
             }
-            desk = ANSWER_READY.wait(desk).unwrap_or_else(|poisoned| poisoned.into_inner());
+            desk = wait(&ANSWER_READY, desk);
         }
     }
 
@@ -432,7 +436,7 @@ impl CoreThread {
                     desk.answer = Some(answer);
                     ANSWER_READY.notify_one();
                 }
-                None => desk = REQUEST_READY.wait(desk).unwrap_or_else(|poisoned| poisoned.into_inner()),
+                None => desk = wait(&REQUEST_READY, desk),
             }
         }
     }
