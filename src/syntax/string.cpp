@@ -8,7 +8,6 @@
 namespace zelto::syntax {
 namespace {
 
-constexpr std::size_t kLocalCapacity = 15;
 // Half the address space, as for arrays: a size beyond it cannot be held.
 constexpr std::size_t kMaxSize = static_cast<std::size_t>(-1) / 2 - 1;
 

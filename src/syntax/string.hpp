@@ -53,7 +53,7 @@ public:
     std::size_t size() const noexcept { return size_; }
     std::size_t length() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
-    std::size_t capacity() const noexcept { return is_local() ? sizeof local_ - 1 : capacity_; }
+    std::size_t capacity() const noexcept { return is_local() ? kLocalCapacity : capacity_; }
     char* data() noexcept { return data_; }
     const char* data() const noexcept { return data_; }
     const char* c_str() const noexcept { return data_; }
@@ -116,9 +116,9 @@ public:
     }
     std::size_t rfind(char c, std::size_t from = npos) const noexcept { return StringView(*this).rfind(c, from); }
     bool starts_with(StringView text) const noexcept { return StringView(*this).starts_with(text); }
-    bool starts_with(char c) const noexcept { return size_ > 0 && data_[0] == c; }
+    bool starts_with(char c) const noexcept { return StringView(*this).starts_with(c); }
     bool ends_with(StringView text) const noexcept { return StringView(*this).ends_with(text); }
-    bool ends_with(char c) const noexcept { return size_ > 0 && data_[size_ - 1] == c; }
+    bool ends_with(char c) const noexcept { return StringView(*this).ends_with(c); }
     int compare(StringView text) const noexcept { return StringView(*this).compare(text); }
 
     void swap(String& other) noexcept;
@@ -139,6 +139,9 @@ public:
     }
 
 private:
+    // Bytes held in the object itself, the terminator left out.
+    static constexpr std::size_t kLocalCapacity = 15;
+
     bool is_local() const noexcept { return data_ == local_; }
     // Makes room for `more` bytes beyond the size, and the terminator.
     void grow_for(std::size_t more);
@@ -147,7 +150,7 @@ private:
     std::size_t size_;
     union {
         std::size_t capacity_;  // of the heap buffer, terminator left out
-        char local_[16];
+        char local_[kLocalCapacity + 1];
     };
 };
 
