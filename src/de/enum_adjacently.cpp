@@ -1,5 +1,7 @@
 #include "de/enum_adjacently.hpp"
 
+#include <utility>
+
 #include "de/enum_untagged.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -336,7 +338,7 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
                                     {{"identifier", StatementsView(names.identifier)},
                                      {"variants_const", names.variants_const},
                                      {"seed", adjacent_seed_declaration(params, generics, variant_arms)},
-                                     {"visitor", visitor_declaration(params, generics, expecting, methods)},
+                                     {"visitor", visitor_declaration(params, generics, expecting, std::move(methods))},
                                      {"tag", tag},
                                      {"content", content},
                                      {"type_name", attrs.wire_names().de_name()},

@@ -1,5 +1,7 @@
 #include "de/enum_externally.hpp"
 
+#include <utility>
+
 #include "de/deserialize_with.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -161,7 +163,7 @@ ExprOrBlock gen_external_enum_deserializer(const DeParams& params, syntax::Slice
         _zelto::Deserializer::deserialize_enum(__deserializer, #de_name, VARIANTS, #visitor_value,)
     )",
                                     {{"identifier", StatementsView(names.identifier)},
-                                     {"visitor", visitor_declaration(params, generics, expecting, visit_enum)},
+                                     {"visitor", visitor_declaration(params, generics, expecting, std::move(visit_enum))},
                                      {"variants_const", names.variants_const},
                                      {"de_name", attrs.wire_names().de_name()},
                                      {"visitor_value", visitor_value(params, generics)}}));

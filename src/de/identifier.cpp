@@ -1,5 +1,7 @@
 #include "de/identifier.hpp"
 
+#include <utility>
+
 #include "de/params.hpp"
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
@@ -46,7 +48,7 @@ TokenStream identifier_index_arm(const TokenStream& this_value, std::size_t inde
 
 // `fn visit_str<__E>(self, __value: &str) -> ... where __E: _zelto::de::Error, { #body }`;
 // an empty parameter type leaves the method without `__value` (`visit_unit`).
-TokenStream identifier_visit_method(syntax::StringView name, const TokenStream& param_type, const TokenStream& body) {
+TokenStream identifier_visit_method(syntax::StringView name, const TokenStream& param_type, TokenStream body) {
     TokenStream param;
     if (!param_type.empty()) param = quote(", __value: #ty", {{"ty", param_type}});
     return quote(R"(
@@ -57,7 +59,7 @@ TokenStream identifier_visit_method(syntax::StringView name, const TokenStream& 
             #body
         }
     )",
-                 {{"name", syntax::make_ident(name)}, {"param", param}, {"body", body}});
+                 {{"name", syntax::make_ident(name)}, {"param", param}, {"body", std::move(body)}});
 }
 
 struct IdentifierCaptureMethod {
@@ -241,7 +243,7 @@ ExprOrBlock gen_identifier_enum(const IdentifierEnum& args) {
                                     {{"lifetime", lifetime},
                                      {"idents", idents},
                                      {"catch_all", args.catch_all_variant},
-                                     {"methods", StatementsView(methods)}}));
+                                     {"methods", std::move(methods).take_statements()}}));
 }
 
 syntax::TokenStream name_table(IdentifierKind kind, const syntax::Vector<IdentEntry>& entries) {
@@ -304,7 +306,7 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, syntax::Slice<
     )",
                                     {{"names", names},
                                      {"declaration", named_visitor_declaration(visitor, params, generics,
-                                                                               syntax::tokens_of(StatementsView(methods)))},
+                                                                               std::move(methods).take_statements())},
                                      {"value", named_visitor_value(visitor, params, generics)}}));
 }
 

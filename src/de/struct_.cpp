@@ -246,7 +246,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
     TokenStream methods;
     if (target.kind != Kind::UntaggedVariant && !has_flatten) {
         ExprOrBlock seq_body = gen_visit_seq_body(construct, params, fields, SeqResult::Braced, attrs, expecting);
-        methods = visit_seq_method(params, fields, seq_body);
+        methods = visit_seq_method(params, fields, std::move(seq_body));
     }
     ExprOrBlock map_body = gen_visit_map_body(construct, params, fields, attrs, has_flatten);
     methods.append(quote(R"(
@@ -258,7 +258,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
             #body
         }
     )",
-                         {{"delife", delife}, {"body", StatementsView(map_body)}}));
+                         {{"delife", delife}, {"body", std::move(map_body).take_statements()}}));
 
     // An externally tagged variant with a flattened field reads its content
     // as a map through the visitor itself.
@@ -317,8 +317,8 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
         #fields_const
         #final_expr
     )",
-                                    {{"identifier", StatementsView(identifier)},
-                                     {"visitor_declaration", visitor_declaration(params, generics, expecting, methods)},
+                                    {{"identifier", std::move(identifier).take_statements()},
+                                     {"visitor_declaration", visitor_declaration(params, generics, expecting, std::move(methods))},
                                      {"seed_impl", seed_impl},
                                      {"fields_const", fields_const},
                                      {"final_expr", std::move(final_expr)}}));

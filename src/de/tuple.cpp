@@ -126,7 +126,7 @@ bool has_unskipped_flatten(const syntax::Vector<FieldModel>& fields) {
     return false;
 }
 
-TokenStream visit_seq_method(const DeParams& params, const syntax::Vector<FieldModel>& fields, const ExprOrBlock& body) {
+TokenStream visit_seq_method(const DeParams& params, const syntax::Vector<FieldModel>& fields, ExprOrBlock body) {
     TokenStream binding = tuple_read_count(fields) > 0 ? quote("mut __seq", {}) : quote("_", {});
     return quote(R"(
         #[inline]
@@ -137,7 +137,7 @@ TokenStream visit_seq_method(const DeParams& params, const syntax::Vector<FieldM
             #statements
         }
     )",
-                 {{"binding", binding}, {"delife", params.borrow_lifetime()}, {"statements", StatementsView(body)}});
+                 {{"binding", binding}, {"delife", params.borrow_lifetime()}, {"statements", std::move(body).take_statements()}});
 }
 
 TokenStream constructor_path(const DeParams& params, const syntax::Ident* variant) {
@@ -201,7 +201,7 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
     if (newtype) methods = gen_visit_newtype_struct(construct, params, fields[0], attrs);
 
     ExprOrBlock seq_body = gen_visit_seq_body(construct, params, fields, SeqResult::Positional, attrs, expecting);
-    methods.append(visit_seq_method(params, fields, seq_body));
+    methods.append(visit_seq_method(params, fields, std::move(seq_body)));
 
     TokenStream visitor = visitor_value(params, generics);
     syntax::Literal field_count = syntax::integer_literal(read_count, "usize");
@@ -226,7 +226,7 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
             break;
     }
     return ExprOrBlock::block(quote("#declaration #dispatch",
-                                    {{"declaration", visitor_declaration(params, generics, expecting, methods)},
+                                    {{"declaration", visitor_declaration(params, generics, expecting, std::move(methods))},
                                      {"dispatch", dispatch}}));
 }
 

@@ -47,7 +47,7 @@ ExprOrBlock gen_visit_seq_body(const syntax::TokenStream& construct, const DePar
 // `#[inline] fn visit_seq<__A>(self, mut __seq: __A) ... { #body }`; the
 // parameter is `_` when no field is read.
 syntax::TokenStream visit_seq_method(const DeParams& params, const syntax::Vector<internals::FieldModel>& fields,
-                                     const ExprOrBlock& body);
+                                     ExprOrBlock body);
 
 // Some field is `flatten` and read when deserializing.
 bool has_unskipped_flatten(const syntax::Vector<internals::FieldModel>& fields);

@@ -1,5 +1,7 @@
 #include "de/unit.hpp"
 
+#include <utility>
+
 #include "de/params.hpp"
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
@@ -29,7 +31,7 @@ ExprOrBlock gen_unit_struct_deserializer(const DeParams& params, const internals
         #visitor_declaration
         _zelto::Deserializer::deserialize_unit_struct(__deserializer, #de_name, #visitor,)
     )",
-                                    {{"visitor_declaration", visitor_declaration(params, generics, expecting, visit_unit)},
+                                    {{"visitor_declaration", visitor_declaration(params, generics, expecting, std::move(visit_unit))},
                                      {"de_name", attrs.wire_names().de_name()},
                                      {"visitor", visitor_value(params, generics)}}));
 }

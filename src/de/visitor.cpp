@@ -12,7 +12,7 @@ using syntax::TokenStream;
 using syntax::quote;
 
 TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params,
-                                      const DeGenerics& generics, const TokenStream& items) {
+                                      const DeGenerics& generics, TokenStream items) {
     return quote(R"(
         #[doc(hidden)]
         struct #name #de_impl_generics #where_clause {
@@ -32,14 +32,14 @@ TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams&
                   {"ty_generics", generics.ty_generics},
                   {"delife", params.borrow_lifetime()},
                   {"de_ty_generics", generics.de_ty_generics},
-                  {"items", items}});
+                  {"items", std::move(items)}});
 }
 
 TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics, syntax::StringView expecting,
-                                const TokenStream& methods) {
+                                TokenStream methods) {
     TokenStream items = expecting_method(expecting);
-    items.append(methods);
-    return named_visitor_declaration(syntax::make_ident("__Visitor"), params, generics, items);
+    items.append(std::move(methods));
+    return named_visitor_declaration(syntax::make_ident("__Visitor"), params, generics, std::move(items));
 }
 
 TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params, const DeGenerics& generics) {

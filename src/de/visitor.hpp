@@ -17,13 +17,13 @@ struct DeGenerics;
 // type Value = #this_type #ty_generics; fn expecting(...) { ... } #methods }`, where the
 // expecting text is written as one string literal at the call site.
 syntax::TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics,
-                                        syntax::StringView expecting, const syntax::TokenStream& methods);
+                                        syntax::StringView expecting, syntax::TokenStream methods);
 
 // The same struct and impl under another name, with the impl's items
 // (`expecting` among them) given whole: the identifier container's
 // `__FieldVisitor`.
 syntax::TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params,
-                                              const DeGenerics& generics, const syntax::TokenStream& items);
+                                              const DeGenerics& generics, syntax::TokenStream items);
 
 // `__Visitor { marker: _zelto::__private229::PhantomData::<#this_type #ty_generics>,
 // lifetime: _zelto::__private229::PhantomData, }`
