@@ -82,7 +82,7 @@ TokenStream visit_map_key_arm(const FieldModel& field, const syntax::Ident& var,
             #var = _zelto::__private229::Some(#value);
         }
     )",
-                 {{"var", var}, {"name", field.attrs.wire_names().de_name()}, {"value", value}});
+                 {{"var", var}, {"name", field.attrs.wire_names().de_name()}, {"value", std::move(value)}});
 }
 
 TokenStream visit_map_catch_all_arm(const ContainerAttrs& attrs, bool has_flatten) {

@@ -74,7 +74,7 @@ TokenStream seq_element_statement(const syntax::Ident& var, const FieldModel& fi
             _zelto::__private229::None => #missing_element,
         };
     )",
-                 {{"var", var}, {"visit", visit}, {"missing_element", missing_element}});
+                 {{"var", var}, {"visit", std::move(visit)}, {"missing_element", std::move(missing_element)}});
 }
 
 // A newtype struct read from its inner value. A field skipped when
@@ -103,7 +103,7 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
             value = quote("#read(__e)?",
                           {{"read", quote_spanned(field_location(field), "<#field_ty as _zelto::Deserialize>::deserialize",
                                                   {{"field_ty", field.field_type}})}});
-        statements = quote("let __field0: #field_ty = #value;", {{"field_ty", field.field_type}, {"value", value}});
+        statements = quote("let __field0: #field_ty = #value;", {{"field_ty", field.field_type}, {"value", std::move(value)}});
     }
     return quote(R"(
         #[inline]
@@ -115,7 +115,7 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
             _zelto::__private229::Ok(#result)
         }
     )",
-                 {{"delife", params.borrow_lifetime()}, {"statements", statements}, {"result", result}});
+                 {{"delife", params.borrow_lifetime()}, {"statements", std::move(statements)}, {"result", std::move(result)}});
 }
 
 }  // namespace
