@@ -142,15 +142,15 @@ syntax::Vector<TokenStream> emit_named_field_stmts(const syntax::Vector<FieldMod
         TokenStream statement =
             field.attrs.flatten()
                 ? quote("#serialize(&#expr, _zelto::__private229::ser::FlatMapSerializer(&mut __zelto_state))?;",
-                        {{"serialize", quote_spanned(loc, "_zelto::Serialize::serialize", {})}, {"expr", expr}})
+                        {{"serialize", quote_spanned(loc, "_zelto::Serialize::serialize", {})}, {"expr", std::move(expr)}})
                 : quote("#call(&mut __zelto_state, #key, #expr)?;",
-                        {{"call", field_call_path(sink, loc)}, {"key", key}, {"expr", expr}});
+                        {{"call", field_call_path(sink, loc)}, {"key", key}, {"expr", std::move(expr)}});
         if (test) {
             if (syntax::Optional<TokenStream> skip = skip_call_path(sink, loc))
                 statement = quote("if !#test { #statement } else { #skip(&mut __zelto_state, #key)?; }",
-                                  {{"test", *test}, {"statement", statement}, {"skip", *skip}, {"key", key}});
+                                  {{"test", *test}, {"statement", std::move(statement)}, {"skip", *skip}, {"key", key}});
             else
-                statement = quote("if !#test { #statement }", {{"test", *test}, {"statement", statement}});
+                statement = quote("if !#test { #statement }", {{"test", *test}, {"statement", std::move(statement)}});
         }
         stmts.push_back(std::move(statement));
     }
