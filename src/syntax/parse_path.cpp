@@ -4,15 +4,21 @@
 namespace zelto::syntax {
 
 bool is_reserved_word(StringView text) {
+    // Sorted, so that a name meets a handful of words rather than all.
     static constexpr StringView words[] = {
-        "as",    "async", "await",  "break",  "const",  "continue", "dyn",   "else",
-        "enum",  "extern", "false", "fn",     "for",    "if",       "impl",  "in",
-        "let",   "loop",  "match",  "mod",    "move",   "mut",      "pub",   "ref",
-        "return", "static", "struct", "trait", "true",  "type",     "unsafe", "use",
-        "where", "while", "abstract", "become", "box",  "do",       "final", "macro",
-        "override", "priv", "typeof", "unsized", "virtual", "yield", "try"};
-    for (auto w : words)
-        if (w == text) return true;
+        "abstract", "as", "async", "await", "become", "box", "break", "const", "continue", "do",
+        "dyn", "else", "enum", "extern", "false", "final", "fn", "for", "if", "impl", "in", "let",
+        "loop", "macro", "match", "mod", "move", "mut", "override", "priv", "pub", "ref", "return",
+        "static", "struct", "trait", "true", "try", "type", "typeof", "unsafe", "unsized", "use",
+        "virtual", "where", "while", "yield"};
+    std::size_t low = 0, high = sizeof words / sizeof words[0];
+    while (low < high) {
+        std::size_t mid = (low + high) / 2;
+        int order = words[mid].compare(text);
+        if (order == 0) return true;
+        if (order < 0) low = mid + 1;
+        else high = mid;
+    }
     return false;
 }
 

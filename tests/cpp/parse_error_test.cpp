@@ -45,6 +45,23 @@ TEST(ParseError, MalformedDefinitionsAreLocated) {
     }
 }
 
+TEST(ParseError, EveryReservedWordAndNoOtherNameIsRefusedAsAName) {
+    const char* reserved[] = {
+        "abstract", "as", "async", "await", "become", "box", "break", "const", "continue", "do",
+        "dyn", "else", "enum", "extern", "false", "final", "fn", "for", "if", "impl", "in", "let",
+        "loop", "macro", "match", "mod", "move", "mut", "override", "priv", "pub", "ref", "return",
+        "static", "struct", "trait", "true", "try", "type", "typeof", "unsafe", "unsized", "use",
+        "virtual", "where", "while", "yield"};
+    for (const char* word : reserved) {
+        auto r = parse_derive_input(lex_ok(String("struct ") + word + " {}"));
+        ASSERT_FALSE(r.ok()) << word;
+        EXPECT_EQ(r.error().messages[0].text, String("expected identifier, found keyword `") + word + "`");
+    }
+    // Neighbours of the words in order, before the first and after the last.
+    for (const char* name : {"a", "abstrac", "ab", "asyncs", "b", "types", "u32", "yields", "z", "A"})
+        EXPECT_TRUE(parse_derive_input(lex_ok(String("struct ") + name + " {}")).ok()) << name;
+}
+
 TEST(ParseError, EntriesRequireTheWholeInput) {
     EXPECT_FALSE(parse_type(lex_ok("u8 u16")).ok());
     EXPECT_FALSE(parse_type(lex_ok("Vec<u8")).ok());
