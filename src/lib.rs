@@ -449,7 +449,7 @@ enum Outcome<'a> {
 }
 
 fn parse_reply(bytes: &[u8]) -> Outcome<'_> {
-    let mut reader = Reader { bytes, at: 0 };
+    let mut reader = Reader { rest: bytes };
     match reader.u8() {
         0 => Outcome::Tokens(&bytes[1..]),
         1 => {
@@ -467,50 +467,55 @@ fn malformed() -> ! {
     raise_stop("internal error: malformed token buffer from the derive core")
 }
 
-/// Reads the buffer by position and single-byte indexing: the proc-macro is
-/// usually built without optimisation, where each slice split is several
-/// calls with their own checks. For the same reason its methods are always
-/// inlined, which holds without optimisation too.
+/// Reads the buffer from the front by slice patterns, which take no calls:
+/// the proc-macro is usually built without optimisation, where indexing
+/// through a method, splitting a slice or converting bytes is a call with
+/// its own checks. For the same reason its methods are always inlined,
+/// which holds without optimisation too.
 struct Reader<'a> {
-    bytes: &'a [u8],
-    at: usize,
+    rest: &'a [u8],
 }
 
 impl<'a> Reader<'a> {
     #[inline(always)]
     fn at_end(&self) -> bool {
-        self.at == self.bytes.len()
-    }
-
-    #[inline(always)]
-    fn need(&self, n: usize) {
-        if self.bytes.len() - self.at < n {
-            malformed();
-        }
+        self.rest.len() == 0
     }
 
     #[inline(always)]
     fn u8(&mut self) -> u8 {
-        self.need(1);
-        self.at += 1;
-        self.bytes[self.at - 1]
+        let rest: &'a [u8] = self.rest;
+        match rest {
+            [b, tail @ ..] => {
+                self.rest = tail;
+                *b
+            }
+            [] => malformed(),
+        }
     }
 
     #[inline(always)]
     fn u32(&mut self) -> u32 {
-        self.need(4);
-        let (b, at) = (self.bytes, self.at);
-        self.at += 4;
-        b[at] as u32 | (b[at + 1] as u32) << 8 | (b[at + 2] as u32) << 16 | (b[at + 3] as u32) << 24
+        let rest: &'a [u8] = self.rest;
+        match rest {
+            [a, b, c, d, tail @ ..] => {
+                self.rest = tail;
+                *a as u32 | (*b as u32) << 8 | (*c as u32) << 16 | (*d as u32) << 24
+            }
+            _ => malformed(),
+        }
     }
 
     #[inline(always)]
     fn text(&mut self) -> &'a str {
         let len = self.u32() as usize;
-        self.need(len);
-        let start = self.at;
-        self.at += len;
-        match std::str::from_utf8(&self.bytes[start..self.at]) {
+        let rest: &'a [u8] = self.rest;
+        if rest.len() < len {
+            malformed();
+        }
+        let (text, tail) = rest.split_at(len);
+        self.rest = tail;
+        match std::str::from_utf8(text) {
             Ok(text) => text,
             Err(_) => malformed(),
         }
@@ -535,7 +540,7 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
         span: Span,
         first: usize,
     }
-    let mut reader = Reader { bytes, at: 0 };
+    let mut reader = Reader { rest: bytes };
     // A tree takes at least six bytes of the reply.
     let mut trees: Vec<TokenTree> = Vec::with_capacity(bytes.len() / 6);
     let mut open: Vec<Open> = Vec::new();
@@ -558,15 +563,15 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
             }
             GROUP_END => {
                 let Some(done) = open.pop() else { malformed() };
-                let mut group = Group::new(done.delimiter, trees.drain(done.first..).collect());
+                let mut group = Group::new(done.delimiter, trees.split_off(done.first).into_iter().collect());
                 group.set_span(done.span);
-                group.into()
+                TokenTree::Group(group)
             }
             IDENT => {
                 let span = reader.span(spans);
                 let text = reader.text();
                 let raw = text.len() > 2 && text.as_bytes()[0] == b'r' && text.as_bytes()[1] == b'#';
-                if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) }.into()
+                TokenTree::Ident(if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) })
             }
             PUNCT => {
                 let ch = reader.u8() as char;
@@ -577,14 +582,14 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 };
                 let mut punct = Punct::new(ch, spacing);
                 punct.set_span(reader.span(spans));
-                punct.into()
+                TokenTree::Punct(punct)
             }
             LITERAL => {
                 let span = reader.span(spans);
                 let text = reader.text();
                 let mut literal = literal_of(text);
                 literal.set_span(span);
-                literal.into()
+                TokenTree::Literal(literal)
             }
             _ => malformed(),
         };
