@@ -24,6 +24,7 @@
 extern crate proc_macro;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use std::fmt::Write;
 use std::sync::{Condvar, Mutex, MutexGuard};
 
 #[proc_macro_derive(Serialize, attributes(zelto))]
@@ -65,7 +66,8 @@ const PUNCT: u8 = 4;
 const LITERAL: u8 = 5;
 
 fn expand(kind: DeriveKind, input: TokenStream) -> TokenStream {
-    let mut spans = vec![Span::call_site()];
+    let mut spans = Vec::with_capacity(256);
+    spans.push(Span::call_site());
     let (request, need) = encode_request(input, &mut spans);
     let reply = Reply::call(kind, request, need);
     match parse_reply(reply.bytes()) {
@@ -79,86 +81,156 @@ fn raise_stop(message: &str) -> ! {
 }
 
 fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> (Vec<u8>, StackNeed) {
-    struct Open {
-        trees: proc_macro::token_stream::IntoIter,
-        place: Place,
-    }
-    let mut out = vec![0; 4];
+    let mut out = Request { bytes: vec![0; 1024].into_boxed_slice(), len: 4, spans };
     let mut need = StackNeed::default();
-    // One iterator per open group; a group's end is written when its
-    // iterator runs out.
-    let mut open = vec![Open { trees: input.into_iter(), place: Place::default() }];
-    while let Some(Open { trees, place }) = open.last_mut() {
-        let tree = match trees.next() {
-            Some(tree) => tree,
-            None => {
-                open.pop();
-                if !open.is_empty() {
-                    out.push(GROUP_END);
-                }
-                continue;
-            }
+    // The trees of the innermost open group; those of the groups around it
+    // wait on the stack. A group's end is written when its iterator runs
+    // out.
+    let mut trees = input.into_iter();
+    let mut place = Place::default();
+    let mut outer: Vec<(proc_macro::token_stream::IntoIter, Place)> = Vec::new();
+    loop {
+        let Some(tree) = trees.next() else {
+            let Some((parent, parent_place)) = outer.pop() else { break };
+            out.room(1);
+            out.u8(GROUP_END);
+            (trees, place) = (parent, parent_place);
+            continue;
         };
         match tree {
             TokenTree::Group(g) => {
                 let delimiter = g.delimiter();
-                let inner = need.group(place, delimiter == Delimiter::Bracket);
-                out.push(GROUP_START);
-                out.push(match delimiter {
+                let inner = need.group(&mut place, delimiter == Delimiter::Bracket);
+                out.room(14);
+                out.u8(GROUP_START);
+                out.u8(match delimiter {
                     Delimiter::Parenthesis => 0,
                     Delimiter::Brace => 1,
                     Delimiter::Bracket => 2,
                     Delimiter::None => 3,
                 });
-                for span in [g.span(), g.span_open(), g.span_close()] {
-                    put_span(&mut out, spans, span);
-                }
-                open.push(Open { trees: g.stream().into_iter(), place: inner });
+                out.span(g.span());
+                out.span(g.span_open());
+                out.span(g.span_close());
+                outer.push((std::mem::replace(&mut trees, g.stream().into_iter()), place));
+                place = inner;
             }
             TokenTree::Ident(i) => {
-                let text = i.to_string();
-                need.ident(place, &text);
-                out.push(IDENT);
-                put_span(&mut out, spans, i.span());
-                put_text(&mut out, &text);
+                out.room(9);
+                out.u8(IDENT);
+                out.span(i.span());
+                let start = out.start_text();
+                // Writing into the request cannot fail.
+                let _ = write!(out, "{}", i);
+                need.ident(&mut place, out.end_text(start));
             }
             TokenTree::Punct(p) => {
                 let ch = p.as_char();
-                need.punct(place, ch);
-                out.push(PUNCT);
-                out.push(ch as u8);
-                out.push(match p.spacing() {
+                need.punct(&mut place, ch);
+                out.room(7);
+                out.u8(PUNCT);
+                out.u8(ch as u8);
+                out.u8(match p.spacing() {
                     Spacing::Alone => 0,
                     Spacing::Joint => 1,
                 });
-                put_span(&mut out, spans, p.span());
+                out.span(p.span());
             }
             TokenTree::Literal(l) => {
-                let text = l.to_string();
-                need.literal(place, &text);
-                out.push(LITERAL);
-                put_span(&mut out, spans, l.span());
-                put_text(&mut out, &text);
+                out.room(9);
+                out.u8(LITERAL);
+                out.span(l.span());
+                let start = out.start_text();
+                let _ = write!(out, "{}", l);
+                need.literal(&mut place, out.end_text(start).len());
             }
         }
     }
-    let count = u32_of(spans.len());
-    out[..4].copy_from_slice(&count.to_le_bytes());
-    (out, need)
+    let count = u32_of(out.spans.len());
+    out.put_u32_at(0, count);
+    let mut bytes = out.bytes.into_vec();
+    bytes.truncate(out.len);
+    (bytes, need)
 }
 
+#[inline(always)]
 fn u32_of(n: usize) -> u32 {
-    u32::try_from(n).unwrap_or_else(|_| panic!("zelto_derive: input too large"))
+    if n > u32::MAX as usize {
+        raise_stop("zelto_derive: input too large");
+    }
+    n as u32
 }
 
-fn put_span(out: &mut Vec<u8>, spans: &mut Vec<Span>, span: Span) {
-    out.extend_from_slice(&u32_of(spans.len()).to_le_bytes());
-    spans.push(span);
+/// The request while it is written: bytes by position into a zeroed buffer
+/// that doubles when full, so that a write is an index and not a call (see
+/// Reader). Callers make room for a record's fixed part first.
+struct Request<'s> {
+    bytes: Box<[u8]>,
+    len: usize,
+    spans: &'s mut Vec<Span>,
 }
 
-fn put_text(out: &mut Vec<u8>, text: &str) {
-    out.extend_from_slice(&u32_of(text.len()).to_le_bytes());
-    out.extend_from_slice(text.as_bytes());
+impl Request<'_> {
+    #[inline(always)]
+    fn room(&mut self, n: usize) {
+        if self.bytes.len() - self.len < n {
+            self.grow(n);
+        }
+    }
+
+    #[cold]
+    fn grow(&mut self, n: usize) {
+        let mut bigger = vec![0; (self.len + n).max(2 * self.bytes.len())].into_boxed_slice();
+        bigger[..self.len].copy_from_slice(&self.bytes[..self.len]);
+        self.bytes = bigger;
+    }
+
+    #[inline(always)]
+    fn u8(&mut self, v: u8) {
+        let at = self.len;
+        self.bytes[at] = v;
+        self.len = at + 1;
+    }
+
+    #[inline(always)]
+    fn put_u32_at(&mut self, at: usize, v: u32) {
+        let b = &mut self.bytes;
+        b[at] = v as u8;
+        b[at + 1] = (v >> 8) as u8;
+        b[at + 2] = (v >> 16) as u8;
+        b[at + 3] = (v >> 24) as u8;
+    }
+
+    #[inline(always)]
+    fn span(&mut self, span: Span) {
+        let id = u32_of(self.spans.len());
+        self.spans.push(span);
+        self.put_u32_at(self.len, id);
+        self.len += 4;
+    }
+
+    /// Leaves the four bytes of a text's length, filled by `end_text`.
+    #[inline(always)]
+    fn start_text(&mut self) -> usize {
+        self.len += 4;
+        self.len
+    }
+
+    #[inline(always)]
+    fn end_text(&mut self, start: usize) -> &[u8] {
+        self.put_u32_at(start - 4, u32_of(self.len - start));
+        &self.bytes[start..self.len]
+    }
+}
+
+impl std::fmt::Write for Request<'_> {
+    fn write_str(&mut self, text: &str) -> std::fmt::Result {
+        let n = text.len();
+        self.room(n);
+        self.bytes[self.len..self.len + n].copy_from_slice(text.as_bytes());
+        self.len += n;
+        Ok(())
+    }
 }
 
 /// The core's reply buffer, released when dropped (also while a stop
@@ -254,12 +326,14 @@ struct Place {
 }
 
 impl StackNeed {
+    #[inline(always)]
     fn tree(&mut self, place: &mut Place) {
         self.kib += if place.expression { EXPRESSION_TREE_KIB } else { TREE_KIB };
         place.attribute_start = false;
     }
 
     /// Counts a group and gives the place of its contents.
+    #[inline(always)]
     fn group(&mut self, place: &mut Place, bracket: bool) -> Place {
         let opens_attribute = bracket && place.after_pound;
         place.after_pound = false;
@@ -272,23 +346,26 @@ impl StackNeed {
         }
     }
 
-    fn ident(&mut self, place: &mut Place, text: &str) {
-        if place.attribute_start && text == "doc" {
+    #[inline(always)]
+    fn ident(&mut self, place: &mut Place, text: &[u8]) {
+        if place.attribute_start && text == b"doc" {
             place.attribute = false;
         }
         place.after_pound = false;
         self.tree(place);
     }
 
+    #[inline(always)]
     fn punct(&mut self, place: &mut Place, ch: char) {
         place.after_pound = ch == '#' || (ch == '!' && place.after_pound);
         place.expression |= ch == '=' || ch == ';';
         self.tree(place);
     }
 
-    fn literal(&mut self, place: &mut Place, text: &str) {
+    #[inline(always)]
+    fn literal(&mut self, place: &mut Place, len: usize) {
         if place.attribute {
-            self.kib += ATTRIBUTE_BYTE_KIB * text.len();
+            self.kib += ATTRIBUTE_BYTE_KIB * len;
         }
         place.after_pound = false;
         self.tree(place);
@@ -647,7 +724,8 @@ mod tests {
 
     fn stop_reply(message: &str) -> Vec<u8> {
         let mut out = vec![1];
-        put_text(&mut out, message);
+        out.extend_from_slice(&(message.len() as u32).to_le_bytes());
+        out.extend_from_slice(message.as_bytes());
         out
     }
 
@@ -666,8 +744,7 @@ mod tests {
     fn malformed_replies_panic_as_internal_errors() {
         let mut trailing = stop_reply("x");
         trailing.push(0);
-        let mut bad_utf8 = vec![1];
-        put_text(&mut bad_utf8, "x");
+        let mut bad_utf8 = stop_reply("x");
         *bad_utf8.last_mut().unwrap() = 0xff;
         for reply in [vec![], vec![7], vec![1, 9, 0, 0, 0], trailing, bad_utf8] {
             let bytes = reply.clone();
@@ -713,8 +790,8 @@ mod tests {
                 ")" | "]" | "}" => {
                     places.pop();
                 }
-                _ if token.starts_with('"') => need.literal(place, token),
-                _ if token.chars().all(|c| c.is_alphanumeric() || c == '_') => need.ident(place, token),
+                _ if token.starts_with('"') => need.literal(place, token.len()),
+                _ if token.chars().all(|c| c.is_alphanumeric() || c == '_') => need.ident(place, token.as_bytes()),
                 _ => token.chars().for_each(|c| need.punct(place, c)),
             }
         }
