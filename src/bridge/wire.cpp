@@ -1,5 +1,8 @@
 #include "bridge/wire.hpp"
 
+#include <bit>
+#include <cstdint>
+#include <new>
 #include <utility>
 
 #include "syntax/stop.hpp"
@@ -126,47 +129,115 @@ private:
     syntax::Vector<Group> open_;  // groups started and not yet ended, outermost first
 };
 
-void put_u8(syntax::String& out, std::uint8_t v) { out.push_back(static_cast<char>(v)); }
-
-// One record of up to a group start's size, gathered before it is appended
-// in one go: appending byte by byte costs a capacity check per byte.
-class Record {
+// Writes records by position into a buffer of its own, grown ahead of
+// them: a record costs one check for room instead of an append per field,
+// and growing copies the bytes once without filling the new ones first, as
+// growing a String would.
+class Writer {
 public:
-    Record& u8(std::uint8_t v) {
-        bytes_[size_++] = static_cast<char>(v);
-        return *this;
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { ::operator delete(data_); }
+
+    // Where the next `n` bytes go; `done` takes the end of what was put there.
+    char* room(std::size_t n) {
+        if (capacity_ - size_ < n) grow(n);
+        return data_ + size_;
     }
-    Record& u32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes_[size_++] = static_cast<char>(v >> (8 * i));
-        return *this;
-    }
-    Record& tag(TreeTag tag) { return u8(static_cast<std::uint8_t>(tag)); }
-    void append_to(syntax::String& out) const { out.append(bytes_, size_); }
+    void done(char* end) { size_ = static_cast<std::size_t>(end - data_); }
+    syntax::StringView bytes() const { return {data_, size_}; }
 
 private:
-    char bytes_[14];
+    void grow(std::size_t n) {
+        if (n > SIZE_MAX / 2 - size_) throw std::bad_alloc();
+        std::size_t capacity = capacity_ < 512 ? 1024 : 2 * capacity_;
+        if (capacity - size_ < n) capacity = size_ + n;
+        char* fresh = static_cast<char*>(::operator new(capacity));
+        if (size_ != 0) __builtin_memcpy(fresh, data_, size_);
+        ::operator delete(data_);
+        data_ = fresh;
+        capacity_ = capacity;
+    }
+
+    char* data_ = nullptr;
     std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
-void put_text(syntax::String& out, Record record, syntax::StringView s) {
-    if (s.size() > UINT32_MAX) stop("internal error: token text too long for the compiler bridge");
-    record.u32(static_cast<std::uint32_t>(s.size())).append_to(out);
-    out.append(s);
+// Inlined even at -O1, where a call per field would cost more than the field.
+[[gnu::always_inline]] inline char* put_u8(char* p, std::uint8_t v) {
+    *p = static_cast<char>(v);
+    return p + 1;
 }
 
-void encode_leaf(const syntax::TokenTree& tree, syntax::String& out) {
+[[gnu::always_inline]] inline char* put_u32(char* p, std::uint32_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        __builtin_memcpy(p, &v, 4);
+        return p + 4;
+    }
+    p[0] = static_cast<char>(v);
+    p[1] = static_cast<char>(v >> 8);
+    p[2] = static_cast<char>(v >> 16);
+    p[3] = static_cast<char>(v >> 24);
+    return p + 4;
+}
+
+[[gnu::always_inline]] inline char* put_tag(char* p, TreeTag tag) {
+    return put_u8(p, static_cast<std::uint8_t>(tag));
+}
+
+// A text's length, then its bytes.
+void put_text(Writer& out, syntax::StringView s) {
+    if (s.size() > UINT32_MAX) stop("internal error: token text too long for the compiler bridge");
+    out.done(put_u32(out.room(4), static_cast<std::uint32_t>(s.size())));
+    char* p = out.room(s.size());
+    if (!s.empty()) __builtin_memcpy(p, s.data(), s.size());
+    out.done(p + s.size());
+}
+
+void encode_leaf(const syntax::TokenTree& tree, Writer& out) {
     if (auto i = tree.ident()) {
-        put_text(out, Record().tag(TreeTag::Ident).u32(i->span.id), i->text);
+        out.done(put_u32(put_tag(out.room(5), TreeTag::Ident), i->span.id));
+        put_text(out, i->text);
     } else if (auto p = tree.punct()) {
-        Record()
-            .tag(TreeTag::Punct)
-            .u8(static_cast<std::uint8_t>(p->ch))
-            .u8(static_cast<std::uint8_t>(p->spacing))
-            .u32(p->span.id)
-            .append_to(out);
+        char* at = put_tag(out.room(7), TreeTag::Punct);
+        at = put_u8(at, static_cast<std::uint8_t>(p->ch));
+        at = put_u8(at, static_cast<std::uint8_t>(p->spacing));
+        out.done(put_u32(at, p->span.id));
     } else {
         auto l = tree.literal();
-        put_text(out, Record().tag(TreeTag::Literal).u32(l->span.id), l->text);
+        out.done(put_u32(put_tag(out.room(5), TreeTag::Literal), l->span.id));
+        put_text(out, l->text);
+    }
+}
+
+void encode_trees(const TokenStream& stream, Writer& out) {
+    // Each frame walks one stream; a group's end is written when its
+    // frame is exhausted.
+    struct Frame {
+        const TokenStream* stream;
+        std::size_t next;
+    };
+    syntax::Vector<Frame> frames{{&stream, 0}};
+    while (!frames.empty()) {
+        Frame& f = frames.back();
+        if (f.next == f.stream->size()) {
+            frames.pop_back();
+            if (!frames.empty()) out.done(put_tag(out.room(1), TreeTag::GroupEnd));
+            continue;
+        }
+        const auto& tree = f.stream->trees[f.next++];
+        if (auto g = tree.group()) {
+            char* p = put_tag(out.room(14), TreeTag::GroupStart);
+            p = put_u8(p, static_cast<std::uint8_t>(g->delimiter));
+            p = put_u32(p, g->span.id);
+            p = put_u32(p, g->open.id);
+            out.done(put_u32(p, g->close.id));
+            frames.push_back({&g->stream, 0});
+        } else {
+            encode_leaf(tree, out);
+        }
     }
 }
 
@@ -183,47 +254,23 @@ syntax::OneOf<DecodedRequest, TooDeep> decode_request(syntax::StringView bytes) 
 }
 
 void encode_trees(const TokenStream& stream, syntax::String& out) {
-    // Each frame walks one stream; a group's end is written when its
-    // frame is exhausted.
-    struct Frame {
-        const TokenStream* stream;
-        std::size_t next;
-    };
-    syntax::Vector<Frame> frames{{&stream, 0}};
-    while (!frames.empty()) {
-        Frame& f = frames.back();
-        if (f.next == f.stream->size()) {
-            frames.pop_back();
-            if (!frames.empty()) put_u8(out, static_cast<std::uint8_t>(TreeTag::GroupEnd));
-            continue;
-        }
-        const auto& tree = f.stream->trees[f.next++];
-        if (auto g = tree.group()) {
-            Record()
-                .tag(TreeTag::GroupStart)
-                .u8(static_cast<std::uint8_t>(g->delimiter))
-                .u32(g->span.id)
-                .u32(g->open.id)
-                .u32(g->close.id)
-                .append_to(out);
-            frames.push_back({&g->stream, 0});
-        } else {
-            encode_leaf(tree, out);
-        }
-    }
+    Writer writer;
+    encode_trees(stream, writer);
+    out += writer.bytes();
 }
 
 syntax::String encode_tokens_reply(const TokenStream& stream) {
-    syntax::String out;
-    put_u8(out, static_cast<std::uint8_t>(ReplyTag::Tokens));
+    Writer out;
+    out.done(put_u8(out.room(1), static_cast<std::uint8_t>(ReplyTag::Tokens)));
     encode_trees(stream, out);
-    return out;
+    return syntax::String(out.bytes());
 }
 
 syntax::String encode_stop_reply(syntax::StringView message) {
-    syntax::String out;
-    put_text(out, Record().u8(static_cast<std::uint8_t>(ReplyTag::Stop)), message);
-    return out;
+    Writer out;
+    out.done(put_u8(out.room(1), static_cast<std::uint8_t>(ReplyTag::Stop)));
+    put_text(out, message);
+    return syntax::String(out.bytes());
 }
 
 }  // namespace zelto::bridge
