@@ -590,9 +590,8 @@ impl<'a> Reader<'a> {
         if rest.len() < len {
             malformed();
         }
-        let (text, tail) = rest.split_at(len);
-        self.rest = tail;
-        match std::str::from_utf8(text) {
+        self.rest = &rest[len..];
+        match std::str::from_utf8(&rest[..len]) {
             Ok(text) => text,
             Err(_) => malformed(),
         }
