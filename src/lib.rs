@@ -14,13 +14,18 @@
 //!          | u8 3, u32 span, u32 len, bytes[len]                 identifier
 //!          | u8 4, u8 char, u8 spacing, u32 span                 punctuation
 //!          | u8 5, u32 span, u32 len, bytes[len]                 literal
+//!          | u8 6, u32 span, u32 number                          identifier again
 //! ```
 //!
 //! Spans are indices into the table of the request's spans built here
 //! (index 0 is the call site); delimiters are 0 parenthesis, 1 brace,
 //! 2 bracket, 3 none; spacing is 0 alone, 1 joint. Identifiers keep "r#"
-//! when raw, literals are their source text. Groups are written flat, so
-//! neither side recurses over the nesting.
+//! when raw, literals are their source text. "Identifier again" has the
+//! text of the buffer's identifier record (tag 3) of that number, counted
+//! from 0: the core writes each text once, so that a repeated identifier is
+//! a copy here rather than another check and interning of its text; the
+//! request spells every one. Groups are written flat, so neither side
+//! recurses over the nesting.
 extern crate proc_macro;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
@@ -64,6 +69,7 @@ const GROUP_END: u8 = 2;
 const IDENT: u8 = 3;
 const PUNCT: u8 = 4;
 const LITERAL: u8 = 5;
+const IDENT_AGAIN: u8 = 6;
 
 fn expand(kind: DeriveKind, input: TokenStream) -> TokenStream {
     let mut spans = Vec::with_capacity(256);
@@ -620,6 +626,8 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
     // A tree takes at least six bytes of the reply.
     let mut trees: Vec<TokenTree> = Vec::with_capacity(bytes.len() / 6);
     let mut open: Vec<Open> = Vec::new();
+    // The identifiers of the IDENT records, which IDENT_AGAIN copies.
+    let mut spelled: Vec<Ident> = Vec::new();
     while !reader.at_end() {
         let tree: TokenTree = match reader.u8() {
             GROUP_START => {
@@ -647,7 +655,19 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 let span = reader.span(spans);
                 let text = reader.text();
                 let raw = text.len() > 2 && text.as_bytes()[0] == b'r' && text.as_bytes()[1] == b'#';
-                TokenTree::Ident(if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) })
+                let ident = if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) };
+                spelled.push(ident.clone());
+                TokenTree::Ident(ident)
+            }
+            IDENT_AGAIN => {
+                let span = reader.span(spans);
+                let number = reader.u32() as usize;
+                if number >= spelled.len() {
+                    malformed();
+                }
+                let mut ident = spelled[number].clone();
+                ident.set_span(span);
+                TokenTree::Ident(ident)
             }
             PUNCT => {
                 let ch = reader.u8() as char;

@@ -45,10 +45,10 @@ public:
         return v;
     }
 
-    syntax::String text() {
+    syntax::StringView text() {
         std::uint32_t len = u32();
         need(len);
-        syntax::String s(bytes_.substr(pos_, len));
+        syntax::StringView s = bytes_.substr(pos_, len);
         pos_ += len;
         return s;
     }
@@ -98,7 +98,16 @@ public:
             }
             case TreeTag::Ident: {
                 Span s = span();
-                current(root).push(syntax::Ident{reader_.text(), s});
+                syntax::StringView text = reader_.text();
+                spellings_.push_back(text);
+                current(root).push(syntax::Ident{syntax::String(text), s});
+                break;
+            }
+            case TreeTag::IdentAgain: {
+                Span s = span();
+                std::uint32_t number = reader_.u32();
+                if (number >= spellings_.size()) malformed("identifier number out of range");
+                current(root).push(syntax::Ident{syntax::String(spellings_[number]), s});
                 break;
             }
             case TreeTag::Punct: {
@@ -110,7 +119,7 @@ public:
             }
             case TreeTag::Literal: {
                 Span s = span();
-                current(root).push(syntax::Literal{reader_.text(), s});
+                current(root).push(syntax::Literal{syntax::String(reader_.text()), s});
                 break;
             }
             default:
@@ -127,6 +136,82 @@ private:
     Reader& reader_;
     std::uint32_t span_count_;
     syntax::Vector<Group> open_;  // groups started and not yet ended, outermost first
+    syntax::Vector<syntax::StringView> spellings_;  // the texts of the Ident records, in order
+};
+
+// The texts of the identifiers written so far, numbered in order, so that
+// a repeated one is written as the number of its first record: the Rust
+// side then copies that identifier instead of checking and interning its
+// text again. Open addressing over the texts' hashes; the texts stay in
+// the stream being encoded.
+class Spellings {
+public:
+    static constexpr std::uint32_t kNew = UINT32_MAX;
+
+    Spellings() = default;
+    Spellings(const Spellings&) = delete;
+    Spellings& operator=(const Spellings&) = delete;
+    ~Spellings() { delete[] slots_; }
+
+    // The number of the earlier identifier spelled `text`, or kNew after
+    // numbering this one as the next.
+    std::uint32_t find_or_add(syntax::StringView text) {
+        if (2 * (entries_.size() + 1) > slot_count_) grow();
+        std::uint32_t h = hash(text);
+        std::size_t mask = slot_count_ - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            std::uint32_t slot = slots_[i];
+            if (slot == 0) {
+                slots_[i] = static_cast<std::uint32_t>(entries_.size() + 1);
+                entries_.push_back({text, h});
+                return kNew;
+            }
+            const Entry& e = entries_[slot - 1];
+            if (e.hash == h && e.text == text) return slot - 1;
+        }
+    }
+
+private:
+    struct Entry {
+        syntax::StringView text;
+        std::uint32_t hash;
+    };
+
+    // From the length and the first and last eight bytes, which tell most
+    // identifiers apart; texts that agree there are told apart by comparing
+    // them.
+    static std::uint32_t hash(syntax::StringView text) {
+        std::uint64_t h = text.size();
+        if (text.size() >= 8) {
+            std::uint64_t first = 0;
+            std::uint64_t last = 0;
+            __builtin_memcpy(&first, text.data(), 8);
+            __builtin_memcpy(&last, text.data() + text.size() - 8, 8);
+            h ^= first * 0x9E3779B97F4A7C15u ^ last;
+        } else {
+            for (char c : text) h = h * 31 + static_cast<std::uint8_t>(c);
+        }
+        h *= 0x9E3779B97F4A7C15u;
+        return static_cast<std::uint32_t>(h >> 32);
+    }
+
+    void grow() {
+        std::size_t count = slot_count_ == 0 ? 128 : 2 * slot_count_;
+        auto* slots = new std::uint32_t[count]();
+        for (std::size_t n = 0; n < entries_.size(); ++n) {
+            std::size_t i = entries_[n].hash & (count - 1);
+            while (slots[i] != 0) i = (i + 1) & (count - 1);
+            slots[i] = static_cast<std::uint32_t>(n + 1);
+        }
+        delete[] slots_;
+        slots_ = slots;
+        slot_count_ = count;
+        entries_.reserve(count / 2);
+    }
+
+    std::uint32_t* slots_ = nullptr;  // number + 1 of the text there, 0 when empty
+    std::size_t slot_count_ = 0;      // a power of two, at least twice the entries
+    syntax::Vector<Entry> entries_;
 };
 
 // Writes records by position into a buffer of its own, grown ahead of
@@ -196,8 +281,13 @@ void put_text(Writer& out, syntax::StringView s) {
     out.done(p + s.size());
 }
 
-void encode_leaf(const syntax::TokenTree& tree, Writer& out) {
+void encode_leaf(const syntax::TokenTree& tree, Writer& out, Spellings& spellings) {
     if (auto i = tree.ident()) {
+        std::uint32_t number = spellings.find_or_add(i->text);
+        if (number != Spellings::kNew) {
+            out.done(put_u32(put_u32(put_tag(out.room(9), TreeTag::IdentAgain), i->span.id), number));
+            return;
+        }
         out.done(put_u32(put_tag(out.room(5), TreeTag::Ident), i->span.id));
         put_text(out, i->text);
     } else if (auto p = tree.punct()) {
@@ -220,6 +310,7 @@ void encode_trees(const TokenStream& stream, Writer& out) {
         std::size_t next;
     };
     syntax::Vector<Frame> frames{{&stream, 0}};
+    Spellings spellings;
     while (!frames.empty()) {
         Frame& f = frames.back();
         if (f.next == f.stream->size()) {
@@ -236,7 +327,7 @@ void encode_trees(const TokenStream& stream, Writer& out) {
             out.done(put_u32(p, g->close.id));
             frames.push_back({&g->stream, 0});
         } else {
-            encode_leaf(tree, out);
+            encode_leaf(tree, out, spellings);
         }
     }
 }

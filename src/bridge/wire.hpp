@@ -9,12 +9,15 @@
 //             | u8 3, u32 span, u32 len, bytes[len]                 identifier
 //             | u8 4, u8 char, u8 spacing, u32 span                 punctuation
 //             | u8 5, u32 span, u32 len, bytes[len]                 literal
+//             | u8 6, u32 span, u32 number                          identifier again
 //
 // Groups are written flat (start, contents, end) so that neither side needs
 // recursion. Spans are handles into the Rust side's table of the request's
 // spans; handle 0 is the call site. Delimiter and spacing use the numbering
 // of syntax::Delimiter and syntax::Spacing. Identifiers keep "r#" when raw;
-// literals are their source text.
+// literals are their source text. "Identifier again" has the text of the
+// buffer's identifier record (tag 3) of that number, counted from 0: the
+// core writes each text once, the Rust side sends every one in full.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +30,7 @@
 
 namespace zelto::bridge {
 
-enum class TreeTag : std::uint8_t { GroupStart = 1, GroupEnd = 2, Ident = 3, Punct = 4, Literal = 5 };
+enum class TreeTag : std::uint8_t { GroupStart = 1, GroupEnd = 2, Ident = 3, Punct = 4, Literal = 5, IdentAgain = 6 };
 enum class ReplyTag : std::uint8_t { Tokens = 0, Stop = 1 };
 
 // A request nested deeper than kMaxNesting: answered with a compile error

@@ -49,7 +49,8 @@ Group group(Delimiter d, TokenStream inner, std::uint32_t span, std::uint32_t op
 }
 
 // Every kind of tree, with distinct spans: `'a r#type ::` and literals
-// inside a brace group inside an invisible group, then the other delimiters.
+// inside a brace group inside an invisible group, then the other
+// delimiters, and identifiers again, which a reply writes by number.
 TokenStream sample() {
     TokenStream inner;
     inner.push(Punct{'\'', Spacing::Joint, Span{1}});
@@ -67,6 +68,8 @@ TokenStream sample() {
     s.push(group(Delimiter::Parenthesis, {}, 13, 14, 15));
     s.push(group(Delimiter::Bracket, {}, 16, 17, 18));
     s.push(Ident{"end", Span{0}});
+    s.push(Ident{"r#type", Span{19}});
+    s.push(Ident{"a", Span{20}});
     return s;
 }
 
@@ -97,6 +100,8 @@ TEST(Bridge, RoundTripsEveryTreeKindWithItsSpans) {
     EXPECT_EQ(back.to_string(), sample().to_string());
     // Re-encoding gives the same bytes, so every span, delimiter and spacing survived.
     EXPECT_EQ(request_of(back), request);
+    // The repeated `r#type` went as the number of the second identifier record.
+    EXPECT_NE(request.find(String("\x06", 1) + u32le(19) + u32le(1)), String::npos);
 }
 
 TEST(Bridge, NestingUpToTheLimitReachesTheCoreAndDeeperIsACompileErrorAtTheCallSite) {
@@ -137,6 +142,8 @@ TEST(Bridge, MalformedRequestsAreStops) {
          "bad delimiter"},
         {"bad spacing", u32le(5) + String("\x04+\x02", 3) + u32le(1), "bad spacing"},
         {"stray end", u32le(5) + "\x02", "group end without a start"},
+        {"identifier number unseen", u32le(5) + ident + String("\x06", 1) + u32le(1) + u32le(1),
+         "identifier number out of range"},
         {"unclosed", u32le(5) + start + ident, "unclosed group"},
     };
     for (const auto& c : cases) {
