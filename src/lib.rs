@@ -706,7 +706,7 @@ fn literal_of(text: &str) -> Literal {
     let plain_string = bytes.len() >= 2
         && bytes[0] == b'"'
         && bytes[bytes.len() - 1] == b'"'
-        && bytes[1..bytes.len() - 1].iter().all(|&b| (b' '..=b'~').contains(&b) && b != b'"' && b != b'\\');
+        && is_plain_string_body(&bytes[1..bytes.len() - 1]);
     if plain_string {
         return Literal::string(&text[1..text.len() - 1]);
     }
@@ -727,6 +727,21 @@ fn literal_of(text: &str) -> Literal {
     text.parse().unwrap_or_else(|_| {
         raise_stop(&format!("internal error: the derive core produced an invalid literal `{}`", text))
     })
+}
+
+/// Printable ASCII without quotes or backslashes. A loop of plain
+/// comparisons: without optimisation an iterator adaptor costs calls per
+/// byte.
+fn is_plain_string_body(body: &[u8]) -> bool {
+    let mut i = 0;
+    while i < body.len() {
+        let b = body[i];
+        if b < b' ' || b > b'~' || b == b'"' || b == b'\\' {
+            return false;
+        }
+        i += 1;
+    }
+    true
 }
 
 #[cfg(test)]
