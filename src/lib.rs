@@ -6,26 +6,29 @@
 //! Both directions use one little-endian byte format:
 //!
 //! ```text
-//! request := u32 span_count, tree*          (to the end of the buffer)
-//! reply   := u8 0, tree*                    generated tokens
+//! request := u32 span_count, stream*        (to the end of the buffer)
+//! reply   := u8 0, stream*                  generated tokens
 //!          | u8 1, u32 len, bytes[len]      a stop and its message
-//! tree    := u8 1, u8 delimiter, u32 span, u32 open, u32 close   group start
-//!          | u8 2                                                group end
-//!          | u8 3, u32 span, u32 len, bytes[len]                 identifier
-//!          | u8 4, u8 char, u8 spacing, u32 span                 punctuation
-//!          | u8 5, u32 span, u32 len, bytes[len]                 literal
-//!          | u8 6, u32 span, u32 number                          identifier again
+//! stream  := u32 trees, u32 groups, tree[trees]
+//! tree    := u8 1, u8 delimiter, u32 span, u32 open, u32 close   group
+//!          | u8 2, u32 span, u32 len, bytes[len]                 identifier
+//!          | u8 3, u8 char, u8 spacing, u32 span                 punctuation
+//!          | u8 4, u32 span, u32 len, bytes[len]                 literal
+//!          | u8 5, u32 span, u32 number                          identifier again
 //! ```
 //!
-//! Spans are indices into the table of the request's spans built here
-//! (index 0 is the call site); delimiters are 0 parenthesis, 1 brace,
-//! 2 bracket, 3 none; spacing is 0 alone, 1 joint. Identifiers keep "r#"
-//! when raw, literals are their source text. "Identifier again" has the
-//! text of the buffer's identifier record (tag 3) of that number, counted
-//! from 0: the core writes each text once, so that a repeated identifier is
-//! a copy here rather than another check and interning of its text; the
-//! request spells every one. Groups are written flat, so neither side
-//! recurses over the nesting.
+//! A buffer's streams come in the order they close: each after the streams
+//! of its groups, the top level last, so that each side builds every stream
+//! straight from its record, bottom-up and without recursion. The streams
+//! of a stream's `groups` groups are the last that many streams before it
+//! that no stream has taken yet, in order. Spans are indices into the table
+//! of the request's spans built here (index 0 is the call site); delimiters
+//! are 0 parenthesis, 1 brace, 2 bracket, 3 none; spacing is 0 alone,
+//! 1 joint. Identifiers keep "r#" when raw, literals are their source text.
+//! "Identifier again" has the text of the buffer's identifier record
+//! (tag 2) of that number, counted from 0: the core writes each text once,
+//! so that a repeated identifier is a copy here rather than another check
+//! and interning of its text; the request spells every one.
 extern crate proc_macro;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
@@ -64,12 +67,13 @@ extern "C" {
 /// core accepts, in any build of it.
 const CORE_STACK_SIZE: usize = 64 << 20;
 
-const GROUP_START: u8 = 1;
-const GROUP_END: u8 = 2;
-const IDENT: u8 = 3;
-const PUNCT: u8 = 4;
-const LITERAL: u8 = 5;
-const IDENT_AGAIN: u8 = 6;
+const GROUP: u8 = 1;
+const IDENT: u8 = 2;
+const PUNCT: u8 = 3;
+const LITERAL: u8 = 4;
+const IDENT_AGAIN: u8 = 5;
+/// A stream's tree count and group count.
+const STREAM_HEADER: usize = 8;
 
 fn expand(kind: DeriveKind, input: TokenStream) -> TokenStream {
     let mut spans = Vec::with_capacity(256);
@@ -87,44 +91,70 @@ fn raise_stop(message: &str) -> ! {
 }
 
 fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> (Vec<u8>, StackNeed) {
-    let mut out = Request { bytes: vec![0; 1024].into_boxed_slice(), len: 4, spans };
+    /// A stream whose group is being written, to go on with after it.
+    struct Outer {
+        trees: proc_macro::token_stream::IntoIter,
+        place: Place,
+        bytes: Box<[u8]>,
+        len: usize,
+        count: usize,
+        groups: usize,
+    }
+    let mut done = Request::with_len(4);
+    // The records of the innermost open stream, after room for its header;
+    // the streams around it wait on the stack, and buffers of closed ones
+    // in `spare`.
+    let mut out = Request::with_len(STREAM_HEADER);
+    let mut spare: Vec<Box<[u8]>> = Vec::new();
+    let (mut count, mut groups) = (0, 0);
     let mut need = StackNeed::default();
-    // The trees of the innermost open group; those of the groups around it
-    // wait on the stack. A group's end is written when its iterator runs
-    // out.
     let mut trees = input.into_iter();
     let mut place = Place::default();
-    let mut outer: Vec<(proc_macro::token_stream::IntoIter, Place)> = Vec::new();
+    let mut outer: Vec<Outer> = Vec::new();
     loop {
         let Some(tree) = trees.next() else {
-            let Some((parent, parent_place)) = outer.pop() else { break };
-            out.room(1);
-            out.u8(GROUP_END);
-            (trees, place) = (parent, parent_place);
+            out.put_u32_at(0, u32_of(count));
+            out.put_u32_at(4, u32_of(groups));
+            done.put_bytes(&out.bytes[..out.len]);
+            let Some(parent) = outer.pop() else { break };
+            spare.push(std::mem::replace(&mut out.bytes, parent.bytes));
+            (trees, place, out.len, count, groups) = (parent.trees, parent.place, parent.len, parent.count, parent.groups);
             continue;
         };
+        count += 1;
         match tree {
             TokenTree::Group(g) => {
                 let delimiter = g.delimiter();
                 let inner = need.group(&mut place, delimiter == Delimiter::Bracket);
                 out.room(14);
-                out.u8(GROUP_START);
+                out.u8(GROUP);
                 out.u8(match delimiter {
                     Delimiter::Parenthesis => 0,
                     Delimiter::Brace => 1,
                     Delimiter::Bracket => 2,
                     Delimiter::None => 3,
                 });
-                out.span(g.span());
-                out.span(g.span_open());
-                out.span(g.span_close());
-                outer.push((std::mem::replace(&mut trees, g.stream().into_iter()), place));
-                place = inner;
+                out.span(spans, g.span());
+                out.span(spans, g.span_open());
+                out.span(spans, g.span_close());
+                let fresh = match spare.pop() {
+                    Some(bytes) => bytes,
+                    None => Request::with_len(0).bytes,
+                };
+                outer.push(Outer {
+                    trees: std::mem::replace(&mut trees, g.stream().into_iter()),
+                    place,
+                    bytes: std::mem::replace(&mut out.bytes, fresh),
+                    len: out.len,
+                    count,
+                    groups: groups + 1,
+                });
+                (place, out.len, count, groups) = (inner, STREAM_HEADER, 0, 0);
             }
             TokenTree::Ident(i) => {
                 out.room(9);
                 out.u8(IDENT);
-                out.span(i.span());
+                out.span(spans, i.span());
                 let start = out.start_text();
                 // Writing into the request cannot fail.
                 let _ = write!(out, "{}", i);
@@ -140,22 +170,21 @@ fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> (Vec<u8>, StackN
                     Spacing::Alone => 0,
                     Spacing::Joint => 1,
                 });
-                out.span(p.span());
+                out.span(spans, p.span());
             }
             TokenTree::Literal(l) => {
                 out.room(9);
                 out.u8(LITERAL);
-                out.span(l.span());
+                out.span(spans, l.span());
                 let start = out.start_text();
                 let _ = write!(out, "{}", l);
                 need.literal(&mut place, out.end_text(start).len());
             }
         }
     }
-    let count = u32_of(out.spans.len());
-    out.put_u32_at(0, count);
-    let mut bytes = out.bytes.into_vec();
-    bytes.truncate(out.len);
+    done.put_u32_at(0, u32_of(spans.len()));
+    let mut bytes = done.bytes.into_vec();
+    bytes.truncate(done.len);
     (bytes, need)
 }
 
@@ -167,16 +196,21 @@ fn u32_of(n: usize) -> u32 {
     n as u32
 }
 
-/// The request while it is written: bytes by position into a zeroed buffer
-/// that doubles when full, so that a write is an index and not a call (see
-/// Reader). Callers make room for a record's fixed part first.
-struct Request<'s> {
+/// A stream of the request, or the whole request, while it is written:
+/// bytes by position into a zeroed buffer that doubles when full, so that a
+/// write is an index and not a call (see Reader). Callers make room for a
+/// record's fixed part first.
+struct Request {
     bytes: Box<[u8]>,
     len: usize,
-    spans: &'s mut Vec<Span>,
 }
 
-impl Request<'_> {
+impl Request {
+    /// A buffer whose first `len` bytes are left for later.
+    fn with_len(len: usize) -> Request {
+        Request { bytes: vec![0; 1024].into_boxed_slice(), len }
+    }
+
     #[inline(always)]
     fn room(&mut self, n: usize) {
         if self.bytes.len() - self.len < n {
@@ -208,9 +242,17 @@ impl Request<'_> {
     }
 
     #[inline(always)]
-    fn span(&mut self, span: Span) {
-        let id = u32_of(self.spans.len());
-        self.spans.push(span);
+    fn put_bytes(&mut self, bytes: &[u8]) {
+        let n = bytes.len();
+        self.room(n);
+        self.bytes[self.len..self.len + n].copy_from_slice(bytes);
+        self.len += n;
+    }
+
+    #[inline(always)]
+    fn span(&mut self, spans: &mut Vec<Span>, span: Span) {
+        let id = u32_of(spans.len());
+        spans.push(span);
         self.put_u32_at(self.len, id);
         self.len += 4;
     }
@@ -229,12 +271,9 @@ impl Request<'_> {
     }
 }
 
-impl std::fmt::Write for Request<'_> {
+impl std::fmt::Write for Request {
     fn write_str(&mut self, text: &str) -> std::fmt::Result {
-        let n = text.len();
-        self.room(n);
-        self.bytes[self.len..self.len + n].copy_from_slice(text.as_bytes());
-        self.len += n;
+        self.put_bytes(text.as_bytes());
         Ok(())
     }
 }
@@ -613,24 +652,72 @@ impl<'a> Reader<'a> {
     }
 }
 
-/// Builds the reply's trees bottom-up on one stack: the trees of the top
-/// level and of every open group, in order; a group takes its own off the
-/// top when it ends. One buffer serves the whole reply.
+/// Builds the reply's streams in their order, each straight from its
+/// records: the streams built and not yet taken wait on a stack, where a
+/// stream's groups find theirs as its topmost ones.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
-    struct Open {
-        delimiter: Delimiter,
-        span: Span,
-        first: usize,
-    }
     let mut reader = Reader { rest: bytes };
-    // A tree takes at least six bytes of the reply.
-    let mut trees: Vec<TokenTree> = Vec::with_capacity(bytes.len() / 6);
-    let mut open: Vec<Open> = Vec::new();
+    let mut built: Vec<TokenStream> = Vec::new();
     // The identifiers of the IDENT records, which IDENT_AGAIN copies.
     let mut spelled: Vec<Ident> = Vec::new();
     while !reader.at_end() {
-        let tree: TokenTree = match reader.u8() {
-            GROUP_START => {
+        let count = reader.u32() as usize;
+        let groups = reader.u32() as usize;
+        if groups > built.len() {
+            malformed();
+        }
+        let first = built.len() - groups;
+        let stream = StreamTrees {
+            reader: &mut reader,
+            spans,
+            spelled: &mut spelled,
+            groups: &mut built[first..],
+            next_group: 0,
+            left: count,
+        }
+        .collect();
+        built.truncate(first);
+        built.push(stream);
+    }
+    match built.pop() {
+        Some(top) if built.is_empty() => top,
+        _ => malformed(),
+    }
+}
+
+/// The trees of one stream record, read as they are taken. Its methods
+/// are always inlined into the standard library's loop that takes them,
+/// which holds without optimisation too.
+struct StreamTrees<'r, 'a> {
+    reader: &'r mut Reader<'a>,
+    spans: &'r [Span],
+    spelled: &'r mut Vec<Ident>,
+    /// The streams of this stream's groups, in order.
+    groups: &'r mut [TokenStream],
+    next_group: usize,
+    left: usize,
+}
+
+impl Iterator for StreamTrees<'_, '_> {
+    type Item = TokenTree;
+
+    #[inline(always)]
+    fn size_hint(&self) -> (usize, Option<usize>) {
+        (self.left, Some(self.left))
+    }
+
+    #[inline(always)]
+    fn next(&mut self) -> Option<TokenTree> {
+        if self.left == 0 {
+            if self.next_group != self.groups.len() {
+                malformed();
+            }
+            return None;
+        }
+        self.left -= 1;
+        let (reader, spans) = (&mut *self.reader, self.spans);
+        Some(match reader.u8() {
+            GROUP => {
                 let delimiter = match reader.u8() {
                     0 => Delimiter::Parenthesis,
                     1 => Delimiter::Brace,
@@ -642,13 +729,13 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 // Open and close spans cannot be set apart from the whole.
                 reader.span(spans);
                 reader.span(spans);
-                open.push(Open { delimiter, span, first: trees.len() });
-                continue;
-            }
-            GROUP_END => {
-                let Some(done) = open.pop() else { malformed() };
-                let mut group = Group::new(done.delimiter, trees.split_off(done.first).into_iter().collect());
-                group.set_span(done.span);
+                if self.next_group == self.groups.len() {
+                    malformed();
+                }
+                let stream = std::mem::take(&mut self.groups[self.next_group]);
+                self.next_group += 1;
+                let mut group = Group::new(delimiter, stream);
+                group.set_span(span);
                 TokenTree::Group(group)
             }
             IDENT => {
@@ -656,16 +743,16 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 let text = reader.text();
                 let raw = text.len() > 2 && text.as_bytes()[0] == b'r' && text.as_bytes()[1] == b'#';
                 let ident = if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) };
-                spelled.push(ident.clone());
+                self.spelled.push(ident.clone());
                 TokenTree::Ident(ident)
             }
             IDENT_AGAIN => {
                 let span = reader.span(spans);
                 let number = reader.u32() as usize;
-                if number >= spelled.len() {
+                if number >= self.spelled.len() {
                     malformed();
                 }
-                let mut ident = spelled[number].clone();
+                let mut ident = self.spelled[number].clone();
                 ident.set_span(span);
                 TokenTree::Ident(ident)
             }
@@ -688,13 +775,8 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 TokenTree::Literal(literal)
             }
             _ => malformed(),
-        };
-        trees.push(tree);
+        })
     }
-    if !open.is_empty() {
-        malformed();
-    }
-    trees.into_iter().collect()
 }
 
 /// The literal of a source text. Parsing a literal is a call into the
@@ -795,14 +877,16 @@ mod tests {
 
     #[test]
     fn the_core_answers_a_malformed_request_with_a_stop() {
-        // A group start with no end, sent through the real entry.
+        // A stream with a group whose stream is missing, sent through the
+        // real entry.
         let mut request = 2u32.to_le_bytes().to_vec();
-        request.extend_from_slice(&[GROUP_START, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0]);
+        request.extend_from_slice(&[1, 0, 0, 0, 1, 0, 0, 0, GROUP, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0]);
         let reply = Reply::call(DeriveKind::Deserialize, request, StackNeed::default());
         assert_eq!(
             parse_reply(reply.bytes()),
             Outcome::Stop(
-                "internal error: malformed token buffer from the compiler bridge: unclosed group".to_owned()
+                "internal error: malformed token buffer from the compiler bridge: a stream with more groups than streams before it"
+                    .to_owned()
             )
         );
     }

@@ -75,67 +75,85 @@ public:
     // False when the input nests deeper than kMaxNesting.
     bool run(TokenStream& root) {
         while (!reader_.at_end()) {
-            auto tag = static_cast<TreeTag>(reader_.u8());
-            switch (tag) {
-            case TreeTag::GroupStart: {
-                if (open_.size() == syntax::kMaxNesting) return false;
-                Group g;
-                std::uint8_t d = reader_.u8();
-                if (d > static_cast<std::uint8_t>(Delimiter::None)) malformed("bad delimiter");
-                g.delimiter = static_cast<Delimiter>(d);
-                g.span = span();
-                g.open = span();
-                g.close = span();
-                open_.push_back(std::move(g));
-                break;
+            std::uint32_t count = reader_.u32();
+            std::uint32_t groups = reader_.u32();
+            if (groups > built_.size()) malformed("a stream with more groups than streams before it");
+            std::size_t first = built_.size() - groups;
+            std::size_t next = first;
+            Built stream;
+            for (std::uint32_t n = 0; n < count; ++n) {
+                std::uint8_t tag = reader_.u8();
+                if (tag == static_cast<std::uint8_t>(TreeTag::Group)) {
+                    if (next == built_.size()) malformed("a stream with more groups than it counts");
+                    Built& inner = built_[next++];
+                    if (inner.depth + 1 > stream.depth) stream.depth = inner.depth + 1;
+                    stream.stream.push(group(std::move(inner.stream)));
+                } else {
+                    stream.stream.push(leaf(tag));
+                }
             }
-            case TreeTag::GroupEnd: {
-                if (open_.empty()) malformed("group end without a start");
-                Group g = std::move(open_.back());
-                open_.pop_back();
-                current(root).push(std::move(g));
-                break;
-            }
-            case TreeTag::Ident: {
-                Span s = span();
-                syntax::StringView text = reader_.text();
-                spellings_.push_back(text);
-                current(root).push(syntax::Ident{syntax::String(text), s});
-                break;
-            }
-            case TreeTag::IdentAgain: {
-                Span s = span();
-                std::uint32_t number = reader_.u32();
-                if (number >= spellings_.size()) malformed("identifier number out of range");
-                current(root).push(syntax::Ident{syntax::String(spellings_[number]), s});
-                break;
-            }
-            case TreeTag::Punct: {
-                char ch = static_cast<char>(reader_.u8());
-                std::uint8_t sp = reader_.u8();
-                if (sp > static_cast<std::uint8_t>(Spacing::Joint)) malformed("bad spacing");
-                current(root).push(syntax::Punct{ch, static_cast<Spacing>(sp), span()});
-                break;
-            }
-            case TreeTag::Literal: {
-                Span s = span();
-                current(root).push(syntax::Literal{syntax::String(reader_.text()), s});
-                break;
-            }
-            default:
-                malformed("unknown tree tag");
-            }
+            if (next != built_.size()) malformed("a stream with fewer groups than it counts");
+            if (stream.depth > syntax::kMaxNesting) return false;
+            built_.resize(first);
+            built_.push_back(std::move(stream));
         }
-        if (!open_.empty()) malformed("unclosed group");
+        if (built_.size() != 1) malformed("not one top-level stream");
+        root = std::move(built_[0].stream);
         return true;
     }
 
 private:
-    TokenStream& current(TokenStream& root) { return open_.empty() ? root : open_.back().stream; }
+    // A stream decoded and not yet taken by its group, with the depth of
+    // the groups nested in it.
+    struct Built {
+        TokenStream stream;
+        std::size_t depth = 0;
+    };
+
+    Group group(TokenStream inner) {
+        Group g;
+        std::uint8_t d = reader_.u8();
+        if (d > static_cast<std::uint8_t>(Delimiter::None)) malformed("bad delimiter");
+        g.delimiter = static_cast<Delimiter>(d);
+        g.span = span();
+        g.open = span();
+        g.close = span();
+        g.stream = std::move(inner);
+        return g;
+    }
+
+    syntax::TokenTree leaf(std::uint8_t tag) {
+        switch (static_cast<TreeTag>(tag)) {
+        case TreeTag::Ident: {
+            Span s = span();
+            syntax::StringView text = reader_.text();
+            spellings_.push_back(text);
+            return syntax::Ident{syntax::String(text), s};
+        }
+        case TreeTag::IdentAgain: {
+            Span s = span();
+            std::uint32_t number = reader_.u32();
+            if (number >= spellings_.size()) malformed("identifier number out of range");
+            return syntax::Ident{syntax::String(spellings_[number]), s};
+        }
+        case TreeTag::Punct: {
+            char ch = static_cast<char>(reader_.u8());
+            std::uint8_t sp = reader_.u8();
+            if (sp > static_cast<std::uint8_t>(Spacing::Joint)) malformed("bad spacing");
+            return syntax::Punct{ch, static_cast<Spacing>(sp), span()};
+        }
+        case TreeTag::Literal: {
+            Span s = span();
+            return syntax::Literal{syntax::String(reader_.text()), s};
+        }
+        default:
+            malformed("unknown tree tag");
+        }
+    }
 
     Reader& reader_;
     std::uint32_t span_count_;
-    syntax::Vector<Group> open_;  // groups started and not yet ended, outermost first
+    syntax::Vector<Built> built_;
     syntax::Vector<syntax::StringView> spellings_;  // the texts of the Ident records, in order
 };
 
@@ -302,33 +320,44 @@ void encode_leaf(const syntax::TokenTree& tree, Writer& out, Spellings& spelling
     }
 }
 
-void encode_trees(const TokenStream& stream, Writer& out) {
-    // Each frame walks one stream; a group's end is written when its
-    // frame is exhausted.
-    struct Frame {
-        const TokenStream* stream;
-        std::size_t next;
-    };
-    syntax::Vector<Frame> frames{{&stream, 0}};
-    Spellings spellings;
-    while (!frames.empty()) {
-        Frame& f = frames.back();
-        if (f.next == f.stream->size()) {
-            frames.pop_back();
-            if (!frames.empty()) out.done(put_tag(out.room(1), TreeTag::GroupEnd));
-            continue;
-        }
-        const auto& tree = f.stream->trees[f.next++];
+void encode_stream(const TokenStream& stream, std::uint32_t groups, Writer& out, Spellings& spellings) {
+    if (stream.size() > UINT32_MAX) stop("internal error: token stream too long for the compiler bridge");
+    out.done(put_u32(put_u32(out.room(8), static_cast<std::uint32_t>(stream.size())), groups));
+    for (const auto& tree : stream) {
         if (auto g = tree.group()) {
-            char* p = put_tag(out.room(14), TreeTag::GroupStart);
+            char* p = put_tag(out.room(14), TreeTag::Group);
             p = put_u8(p, static_cast<std::uint8_t>(g->delimiter));
             p = put_u32(p, g->span.id);
             p = put_u32(p, g->open.id);
             out.done(put_u32(p, g->close.id));
-            frames.push_back({&g->stream, 0});
         } else {
             encode_leaf(tree, out, spellings);
         }
+    }
+}
+
+void encode_trees(const TokenStream& stream, Writer& out) {
+    // Each frame walks one stream to its next group, whose stream it then
+    // writes first; the frame's own stream is written when it has no group
+    // left.
+    struct Frame {
+        const TokenStream* stream;
+        std::size_t next;
+        std::uint32_t groups;
+    };
+    syntax::Vector<Frame> frames{{&stream, 0, 0}};
+    Spellings spellings;
+    while (!frames.empty()) {
+        Frame& f = frames.back();
+        while (f.next < f.stream->size() && !f.stream->trees[f.next].group()) ++f.next;
+        if (f.next == f.stream->size()) {
+            encode_stream(*f.stream, f.groups, out, spellings);
+            frames.pop_back();
+            continue;
+        }
+        const Group* g = f.stream->trees[f.next++].group();
+        ++f.groups;
+        frames.push_back({&g->stream, 0, 0});
     }
 }
 
