@@ -663,7 +663,9 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
     while !reader.at_end() {
         let count = reader.u32() as usize;
         let groups = reader.u32() as usize;
-        if groups > built.len() {
+        // A tree takes at least seven bytes: the count cannot ask the
+        // compiler's builder for more room than the buffer could fill.
+        if groups > built.len() || count > reader.rest.len() / 7 {
             malformed();
         }
         let first = built.len() - groups;
@@ -867,6 +869,22 @@ mod tests {
             assert_eq!(
                 panic_message(move || {
                     parse_reply(&bytes);
+                }),
+                "internal error: malformed token buffer from the derive core",
+                "{:?}",
+                reply
+            );
+        }
+    }
+
+    #[test]
+    fn malformed_stream_headers_panic_before_any_tree_is_built() {
+        let huge_count = [0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, PUNCT, b'+', 0, 0, 0, 0, 0];
+        let groups_before_any_stream = [0, 0, 0, 0, 1, 0, 0, 0];
+        for reply in [&huge_count[..], &groups_before_any_stream[..], &[0, 0, 0]] {
+            assert_eq!(
+                panic_message(move || {
+                    rebuild(reply, &[]);
                 }),
                 "internal error: malformed token buffer from the derive core",
                 "{:?}",
