@@ -6,24 +6,33 @@
 //! Both directions use one little-endian byte format:
 //!
 //! ```text
-//! request := u32 span_count, tree*          (to the end of the buffer)
-//! reply   := u8 0, tree*                    generated tokens
+//! request := u32 span_count, stream*        (to the end of the buffer)
+//! reply   := u8 0, stream*                  generated tokens
 //!          | u8 1, u32 len, bytes[len]      a stop and its message
-//! tree    := u8 1, u8 delimiter, u32 span, u32 open, u32 close   group start
-//!          | u8 2                                                group end
-//!          | u8 3, u32 span, u32 len, bytes[len]                 identifier
-//!          | u8 4, u8 char, u8 spacing, u32 span                 punctuation
-//!          | u8 5, u32 span, u32 len, bytes[len]                 literal
+//! stream  := u32 trees, u32 groups, tree[trees]
+//! tree    := u8 1, u8 delimiter, u32 span, u32 open, u32 close   group
+//!          | u8 2, u32 span, u32 len, bytes[len]                 identifier
+//!          | u8 3, u8 char, u8 spacing, u32 span                 punctuation
+//!          | u8 4, u32 span, u32 len, bytes[len]                 literal
+//!          | u8 5, u32 span, u32 number                          identifier again
 //! ```
 //!
-//! Spans are indices into the table of the request's spans built here
-//! (index 0 is the call site); delimiters are 0 parenthesis, 1 brace,
-//! 2 bracket, 3 none; spacing is 0 alone, 1 joint. Identifiers keep "r#"
-//! when raw, literals are their source text. Groups are written flat, so
-//! neither side recurses over the nesting.
+//! A buffer's streams come in the order they close: each after the streams
+//! of its groups, the top level last, so that each side builds every stream
+//! straight from its record, bottom-up and without recursion. The streams
+//! of a stream's `groups` groups are the last that many streams before it
+//! that no stream has taken yet, in order. Spans are indices into the table
+//! of the request's spans built here (index 0 is the call site); delimiters
+//! are 0 parenthesis, 1 brace, 2 bracket, 3 none; spacing is 0 alone,
+//! 1 joint. Identifiers keep "r#" when raw, literals are their source text.
+//! "Identifier again" has the text of the buffer's identifier record
+//! (tag 2) of that number, counted from 0: the core writes each text once,
+//! so that a repeated identifier is a copy here rather than another check
+//! and interning of its text; the request spells every one.
 extern crate proc_macro;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use std::fmt::Write;
 use std::sync::{Condvar, Mutex, MutexGuard};
 
 #[proc_macro_derive(Serialize, attributes(zelto))]
@@ -58,14 +67,17 @@ extern "C" {
 /// core accepts, in any build of it.
 const CORE_STACK_SIZE: usize = 64 << 20;
 
-const GROUP_START: u8 = 1;
-const GROUP_END: u8 = 2;
-const IDENT: u8 = 3;
-const PUNCT: u8 = 4;
-const LITERAL: u8 = 5;
+const GROUP: u8 = 1;
+const IDENT: u8 = 2;
+const PUNCT: u8 = 3;
+const LITERAL: u8 = 4;
+const IDENT_AGAIN: u8 = 5;
+/// A stream's tree count and group count.
+const STREAM_HEADER: usize = 8;
 
 fn expand(kind: DeriveKind, input: TokenStream) -> TokenStream {
-    let mut spans = vec![Span::call_site()];
+    let mut spans = Vec::with_capacity(256);
+    spans.push(Span::call_site());
     let (request, need) = encode_request(input, &mut spans);
     let reply = Reply::call(kind, request, need);
     match parse_reply(reply.bytes()) {
@@ -79,86 +91,191 @@ fn raise_stop(message: &str) -> ! {
 }
 
 fn encode_request(input: TokenStream, spans: &mut Vec<Span>) -> (Vec<u8>, StackNeed) {
-    struct Open {
+    /// A stream whose group is being written, to go on with after it.
+    struct Outer {
         trees: proc_macro::token_stream::IntoIter,
         place: Place,
+        bytes: Box<[u8]>,
+        len: usize,
+        count: usize,
+        groups: usize,
     }
-    let mut out = vec![0; 4];
+    let mut done = Request::with_len(4);
+    // The records of the innermost open stream, after room for its header;
+    // the streams around it wait on the stack, and buffers of closed ones
+    // in `spare`.
+    let mut out = Request::with_len(STREAM_HEADER);
+    let mut spare: Vec<Box<[u8]>> = Vec::new();
+    let (mut count, mut groups) = (0, 0);
     let mut need = StackNeed::default();
-    // One iterator per open group; a group's end is written when its
-    // iterator runs out.
-    let mut open = vec![Open { trees: input.into_iter(), place: Place::default() }];
-    while let Some(Open { trees, place }) = open.last_mut() {
-        let tree = match trees.next() {
-            Some(tree) => tree,
-            None => {
-                open.pop();
-                if !open.is_empty() {
-                    out.push(GROUP_END);
-                }
-                continue;
-            }
+    let mut trees = input.into_iter();
+    let mut place = Place::default();
+    let mut outer: Vec<Outer> = Vec::new();
+    loop {
+        let Some(tree) = trees.next() else {
+            out.put_u32_at(0, u32_of(count));
+            out.put_u32_at(4, u32_of(groups));
+            done.put_bytes(&out.bytes[..out.len]);
+            let Some(parent) = outer.pop() else { break };
+            spare.push(std::mem::replace(&mut out.bytes, parent.bytes));
+            (trees, place, out.len, count, groups) = (parent.trees, parent.place, parent.len, parent.count, parent.groups);
+            continue;
         };
+        count += 1;
         match tree {
             TokenTree::Group(g) => {
                 let delimiter = g.delimiter();
-                let inner = need.group(place, delimiter == Delimiter::Bracket);
-                out.push(GROUP_START);
-                out.push(match delimiter {
+                let inner = need.group(&mut place, delimiter == Delimiter::Bracket);
+                out.room(14);
+                out.u8(GROUP);
+                out.u8(match delimiter {
                     Delimiter::Parenthesis => 0,
                     Delimiter::Brace => 1,
                     Delimiter::Bracket => 2,
                     Delimiter::None => 3,
                 });
-                for span in [g.span(), g.span_open(), g.span_close()] {
-                    put_span(&mut out, spans, span);
-                }
-                open.push(Open { trees: g.stream().into_iter(), place: inner });
+                out.span(spans, g.span());
+                out.span(spans, g.span_open());
+                out.span(spans, g.span_close());
+                let fresh = match spare.pop() {
+                    Some(bytes) => bytes,
+                    None => Request::with_len(0).bytes,
+                };
+                outer.push(Outer {
+                    trees: std::mem::replace(&mut trees, g.stream().into_iter()),
+                    place,
+                    bytes: std::mem::replace(&mut out.bytes, fresh),
+                    len: out.len,
+                    count,
+                    groups: groups + 1,
+                });
+                (place, out.len, count, groups) = (inner, STREAM_HEADER, 0, 0);
             }
             TokenTree::Ident(i) => {
-                let text = i.to_string();
-                need.ident(place, &text);
-                out.push(IDENT);
-                put_span(&mut out, spans, i.span());
-                put_text(&mut out, &text);
+                out.room(9);
+                out.u8(IDENT);
+                out.span(spans, i.span());
+                let start = out.start_text();
+                // Writing into the request cannot fail.
+                let _ = write!(out, "{}", i);
+                need.ident(&mut place, out.end_text(start));
             }
             TokenTree::Punct(p) => {
                 let ch = p.as_char();
-                need.punct(place, ch);
-                out.push(PUNCT);
-                out.push(ch as u8);
-                out.push(match p.spacing() {
+                need.punct(&mut place, ch);
+                out.room(7);
+                out.u8(PUNCT);
+                out.u8(ch as u8);
+                out.u8(match p.spacing() {
                     Spacing::Alone => 0,
                     Spacing::Joint => 1,
                 });
-                put_span(&mut out, spans, p.span());
+                out.span(spans, p.span());
             }
             TokenTree::Literal(l) => {
-                let text = l.to_string();
-                need.literal(place, &text);
-                out.push(LITERAL);
-                put_span(&mut out, spans, l.span());
-                put_text(&mut out, &text);
+                out.room(9);
+                out.u8(LITERAL);
+                out.span(spans, l.span());
+                let start = out.start_text();
+                let _ = write!(out, "{}", l);
+                need.literal(&mut place, out.end_text(start).len());
             }
         }
     }
-    let count = u32_of(spans.len());
-    out[..4].copy_from_slice(&count.to_le_bytes());
-    (out, need)
+    done.put_u32_at(0, u32_of(spans.len()));
+    let mut bytes = done.bytes.into_vec();
+    bytes.truncate(done.len);
+    (bytes, need)
 }
 
+#[inline(always)]
 fn u32_of(n: usize) -> u32 {
-    u32::try_from(n).unwrap_or_else(|_| panic!("zelto_derive: input too large"))
+    if n > u32::MAX as usize {
+        raise_stop("zelto_derive: input too large");
+    }
+    n as u32
 }
 
-fn put_span(out: &mut Vec<u8>, spans: &mut Vec<Span>, span: Span) {
-    out.extend_from_slice(&u32_of(spans.len()).to_le_bytes());
-    spans.push(span);
+/// A stream of the request, or the whole request, while it is written:
+/// bytes by position into a zeroed buffer that doubles when full, so that a
+/// write is an index and not a call (see Reader). Callers make room for a
+/// record's fixed part first.
+struct Request {
+    bytes: Box<[u8]>,
+    len: usize,
 }
 
-fn put_text(out: &mut Vec<u8>, text: &str) {
-    out.extend_from_slice(&u32_of(text.len()).to_le_bytes());
-    out.extend_from_slice(text.as_bytes());
+impl Request {
+    /// A buffer whose first `len` bytes are left for later.
+    fn with_len(len: usize) -> Request {
+        Request { bytes: vec![0; 1024].into_boxed_slice(), len }
+    }
+
+    #[inline(always)]
+    fn room(&mut self, n: usize) {
+        if self.bytes.len() - self.len < n {
+            self.grow(n);
+        }
+    }
+
+    #[cold]
+    fn grow(&mut self, n: usize) {
+        let mut bigger = vec![0; (self.len + n).max(2 * self.bytes.len())].into_boxed_slice();
+        bigger[..self.len].copy_from_slice(&self.bytes[..self.len]);
+        self.bytes = bigger;
+    }
+
+    #[inline(always)]
+    fn u8(&mut self, v: u8) {
+        let at = self.len;
+        self.bytes[at] = v;
+        self.len = at + 1;
+    }
+
+    #[inline(always)]
+    fn put_u32_at(&mut self, at: usize, v: u32) {
+        let b = &mut self.bytes;
+        b[at] = v as u8;
+        b[at + 1] = (v >> 8) as u8;
+        b[at + 2] = (v >> 16) as u8;
+        b[at + 3] = (v >> 24) as u8;
+    }
+
+    #[inline(always)]
+    fn put_bytes(&mut self, bytes: &[u8]) {
+        let n = bytes.len();
+        self.room(n);
+        self.bytes[self.len..self.len + n].copy_from_slice(bytes);
+        self.len += n;
+    }
+
+    #[inline(always)]
+    fn span(&mut self, spans: &mut Vec<Span>, span: Span) {
+        let id = u32_of(spans.len());
+        spans.push(span);
+        self.put_u32_at(self.len, id);
+        self.len += 4;
+    }
+
+    /// Leaves the four bytes of a text's length, filled by `end_text`.
+    #[inline(always)]
+    fn start_text(&mut self) -> usize {
+        self.len += 4;
+        self.len
+    }
+
+    #[inline(always)]
+    fn end_text(&mut self, start: usize) -> &[u8] {
+        self.put_u32_at(start - 4, u32_of(self.len - start));
+        &self.bytes[start..self.len]
+    }
+}
+
+impl std::fmt::Write for Request {
+    fn write_str(&mut self, text: &str) -> std::fmt::Result {
+        self.put_bytes(text.as_bytes());
+        Ok(())
+    }
 }
 
 /// The core's reply buffer, released when dropped (also while a stop
@@ -254,12 +371,14 @@ struct Place {
 }
 
 impl StackNeed {
+    #[inline(always)]
     fn tree(&mut self, place: &mut Place) {
         self.kib += if place.expression { EXPRESSION_TREE_KIB } else { TREE_KIB };
         place.attribute_start = false;
     }
 
     /// Counts a group and gives the place of its contents.
+    #[inline(always)]
     fn group(&mut self, place: &mut Place, bracket: bool) -> Place {
         let opens_attribute = bracket && place.after_pound;
         place.after_pound = false;
@@ -272,23 +391,26 @@ impl StackNeed {
         }
     }
 
-    fn ident(&mut self, place: &mut Place, text: &str) {
-        if place.attribute_start && text == "doc" {
+    #[inline(always)]
+    fn ident(&mut self, place: &mut Place, text: &[u8]) {
+        if place.attribute_start && text == b"doc" {
             place.attribute = false;
         }
         place.after_pound = false;
         self.tree(place);
     }
 
+    #[inline(always)]
     fn punct(&mut self, place: &mut Place, ch: char) {
         place.after_pound = ch == '#' || (ch == '!' && place.after_pound);
         place.expression |= ch == '=' || ch == ';';
         self.tree(place);
     }
 
-    fn literal(&mut self, place: &mut Place, text: &str) {
+    #[inline(always)]
+    fn literal(&mut self, place: &mut Place, len: usize) {
         if place.attribute {
-            self.kib += ATTRIBUTE_BYTE_KIB * text.len();
+            self.kib += ATTRIBUTE_BYTE_KIB * len;
         }
         place.after_pound = false;
         self.tree(place);
@@ -449,7 +571,7 @@ enum Outcome<'a> {
 }
 
 fn parse_reply(bytes: &[u8]) -> Outcome<'_> {
-    let mut reader = Reader { bytes, at: 0 };
+    let mut reader = Reader { rest: bytes };
     match reader.u8() {
         0 => Outcome::Tokens(&bytes[1..]),
         1 => {
@@ -467,50 +589,54 @@ fn malformed() -> ! {
     raise_stop("internal error: malformed token buffer from the derive core")
 }
 
-/// Reads the buffer by position and single-byte indexing: the proc-macro is
-/// usually built without optimisation, where each slice split is several
-/// calls with their own checks. For the same reason its methods are always
-/// inlined, which holds without optimisation too.
+/// Reads the buffer from the front by slice patterns, which take no calls:
+/// the proc-macro is usually built without optimisation, where indexing
+/// through a method, splitting a slice or converting bytes is a call with
+/// its own checks. For the same reason its methods are always inlined,
+/// which holds without optimisation too.
 struct Reader<'a> {
-    bytes: &'a [u8],
-    at: usize,
+    rest: &'a [u8],
 }
 
 impl<'a> Reader<'a> {
     #[inline(always)]
     fn at_end(&self) -> bool {
-        self.at == self.bytes.len()
-    }
-
-    #[inline(always)]
-    fn need(&self, n: usize) {
-        if self.bytes.len() - self.at < n {
-            malformed();
-        }
+        self.rest.len() == 0
     }
 
     #[inline(always)]
     fn u8(&mut self) -> u8 {
-        self.need(1);
-        self.at += 1;
-        self.bytes[self.at - 1]
+        let rest: &'a [u8] = self.rest;
+        match rest {
+            [b, tail @ ..] => {
+                self.rest = tail;
+                *b
+            }
+            [] => malformed(),
+        }
     }
 
     #[inline(always)]
     fn u32(&mut self) -> u32 {
-        self.need(4);
-        let (b, at) = (self.bytes, self.at);
-        self.at += 4;
-        b[at] as u32 | (b[at + 1] as u32) << 8 | (b[at + 2] as u32) << 16 | (b[at + 3] as u32) << 24
+        let rest: &'a [u8] = self.rest;
+        match rest {
+            [a, b, c, d, tail @ ..] => {
+                self.rest = tail;
+                *a as u32 | (*b as u32) << 8 | (*c as u32) << 16 | (*d as u32) << 24
+            }
+            _ => malformed(),
+        }
     }
 
     #[inline(always)]
     fn text(&mut self) -> &'a str {
         let len = self.u32() as usize;
-        self.need(len);
-        let start = self.at;
-        self.at += len;
-        match std::str::from_utf8(&self.bytes[start..self.at]) {
+        let rest: &'a [u8] = self.rest;
+        if rest.len() < len {
+            malformed();
+        }
+        self.rest = &rest[len..];
+        match std::str::from_utf8(&rest[..len]) {
             Ok(text) => text,
             Err(_) => malformed(),
         }
@@ -526,22 +652,74 @@ impl<'a> Reader<'a> {
     }
 }
 
-/// Builds the reply's trees bottom-up on one stack: the trees of the top
-/// level and of every open group, in order; a group takes its own off the
-/// top when it ends. One buffer serves the whole reply.
+/// Builds the reply's streams in their order, each straight from its
+/// records: the streams built and not yet taken wait on a stack, where a
+/// stream's groups find theirs as its topmost ones.
 fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
-    struct Open {
-        delimiter: Delimiter,
-        span: Span,
-        first: usize,
-    }
-    let mut reader = Reader { bytes, at: 0 };
-    // A tree takes at least six bytes of the reply.
-    let mut trees: Vec<TokenTree> = Vec::with_capacity(bytes.len() / 6);
-    let mut open: Vec<Open> = Vec::new();
+    let mut reader = Reader { rest: bytes };
+    let mut built: Vec<TokenStream> = Vec::new();
+    // The identifiers of the IDENT records, which IDENT_AGAIN copies.
+    let mut spelled: Vec<Ident> = Vec::new();
     while !reader.at_end() {
-        let tree: TokenTree = match reader.u8() {
-            GROUP_START => {
+        let count = reader.u32() as usize;
+        let groups = reader.u32() as usize;
+        // A tree takes at least seven bytes: the count cannot ask the
+        // compiler's builder for more room than the buffer could fill.
+        if groups > built.len() || count > reader.rest.len() / 7 {
+            malformed();
+        }
+        let first = built.len() - groups;
+        let stream = StreamTrees {
+            reader: &mut reader,
+            spans,
+            spelled: &mut spelled,
+            groups: &mut built[first..],
+            next_group: 0,
+            left: count,
+        }
+        .collect();
+        built.truncate(first);
+        built.push(stream);
+    }
+    match built.pop() {
+        Some(top) if built.is_empty() => top,
+        _ => malformed(),
+    }
+}
+
+/// The trees of one stream record, read as they are taken. Its methods
+/// are always inlined into the standard library's loop that takes them,
+/// which holds without optimisation too.
+struct StreamTrees<'r, 'a> {
+    reader: &'r mut Reader<'a>,
+    spans: &'r [Span],
+    spelled: &'r mut Vec<Ident>,
+    /// The streams of this stream's groups, in order.
+    groups: &'r mut [TokenStream],
+    next_group: usize,
+    left: usize,
+}
+
+impl Iterator for StreamTrees<'_, '_> {
+    type Item = TokenTree;
+
+    #[inline(always)]
+    fn size_hint(&self) -> (usize, Option<usize>) {
+        (self.left, Some(self.left))
+    }
+
+    #[inline(always)]
+    fn next(&mut self) -> Option<TokenTree> {
+        if self.left == 0 {
+            if self.next_group != self.groups.len() {
+                malformed();
+            }
+            return None;
+        }
+        self.left -= 1;
+        let (reader, spans) = (&mut *self.reader, self.spans);
+        Some(match reader.u8() {
+            GROUP => {
                 let delimiter = match reader.u8() {
                     0 => Delimiter::Parenthesis,
                     1 => Delimiter::Brace,
@@ -553,20 +731,32 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 // Open and close spans cannot be set apart from the whole.
                 reader.span(spans);
                 reader.span(spans);
-                open.push(Open { delimiter, span, first: trees.len() });
-                continue;
-            }
-            GROUP_END => {
-                let Some(done) = open.pop() else { malformed() };
-                let mut group = Group::new(done.delimiter, trees.drain(done.first..).collect());
-                group.set_span(done.span);
-                group.into()
+                if self.next_group == self.groups.len() {
+                    malformed();
+                }
+                let stream = std::mem::take(&mut self.groups[self.next_group]);
+                self.next_group += 1;
+                let mut group = Group::new(delimiter, stream);
+                group.set_span(span);
+                TokenTree::Group(group)
             }
             IDENT => {
                 let span = reader.span(spans);
                 let text = reader.text();
                 let raw = text.len() > 2 && text.as_bytes()[0] == b'r' && text.as_bytes()[1] == b'#';
-                if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) }.into()
+                let ident = if raw { Ident::new_raw(&text[2..], span) } else { Ident::new(text, span) };
+                self.spelled.push(ident.clone());
+                TokenTree::Ident(ident)
+            }
+            IDENT_AGAIN => {
+                let span = reader.span(spans);
+                let number = reader.u32() as usize;
+                if number >= self.spelled.len() {
+                    malformed();
+                }
+                let mut ident = self.spelled[number].clone();
+                ident.set_span(span);
+                TokenTree::Ident(ident)
             }
             PUNCT => {
                 let ch = reader.u8() as char;
@@ -577,23 +767,18 @@ fn rebuild(bytes: &[u8], spans: &[Span]) -> TokenStream {
                 };
                 let mut punct = Punct::new(ch, spacing);
                 punct.set_span(reader.span(spans));
-                punct.into()
+                TokenTree::Punct(punct)
             }
             LITERAL => {
                 let span = reader.span(spans);
                 let text = reader.text();
                 let mut literal = literal_of(text);
                 literal.set_span(span);
-                literal.into()
+                TokenTree::Literal(literal)
             }
             _ => malformed(),
-        };
-        trees.push(tree);
+        })
     }
-    if !open.is_empty() {
-        malformed();
-    }
-    trees.into_iter().collect()
 }
 
 /// The literal of a source text. Parsing a literal is a call into the
@@ -605,7 +790,7 @@ fn literal_of(text: &str) -> Literal {
     let plain_string = bytes.len() >= 2
         && bytes[0] == b'"'
         && bytes[bytes.len() - 1] == b'"'
-        && bytes[1..bytes.len() - 1].iter().all(|&b| (b' '..=b'~').contains(&b) && b != b'"' && b != b'\\');
+        && is_plain_string_body(&bytes[1..bytes.len() - 1]);
     if plain_string {
         return Literal::string(&text[1..text.len() - 1]);
     }
@@ -628,6 +813,21 @@ fn literal_of(text: &str) -> Literal {
     })
 }
 
+/// Printable ASCII without quotes or backslashes. A loop of plain
+/// comparisons: without optimisation an iterator adaptor costs calls per
+/// byte.
+fn is_plain_string_body(body: &[u8]) -> bool {
+    let mut i = 0;
+    while i < body.len() {
+        let b = body[i];
+        if b < b' ' || b > b'~' || b == b'"' || b == b'\\' {
+            return false;
+        }
+        i += 1;
+    }
+    true
+}
+
 #[cfg(test)]
 mod tests {
     use super::*;
@@ -642,7 +842,8 @@ mod tests {
 
     fn stop_reply(message: &str) -> Vec<u8> {
         let mut out = vec![1];
-        put_text(&mut out, message);
+        out.extend_from_slice(&(message.len() as u32).to_le_bytes());
+        out.extend_from_slice(message.as_bytes());
         out
     }
 
@@ -661,8 +862,7 @@ mod tests {
     fn malformed_replies_panic_as_internal_errors() {
         let mut trailing = stop_reply("x");
         trailing.push(0);
-        let mut bad_utf8 = vec![1];
-        put_text(&mut bad_utf8, "x");
+        let mut bad_utf8 = stop_reply("x");
         *bad_utf8.last_mut().unwrap() = 0xff;
         for reply in [vec![], vec![7], vec![1, 9, 0, 0, 0], trailing, bad_utf8] {
             let bytes = reply.clone();
@@ -678,15 +878,33 @@ mod tests {
     }
 
     #[test]
+    fn malformed_stream_headers_panic_before_any_tree_is_built() {
+        let huge_count = [0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, PUNCT, b'+', 0, 0, 0, 0, 0];
+        let groups_before_any_stream = [0, 0, 0, 0, 1, 0, 0, 0];
+        for reply in [&huge_count[..], &groups_before_any_stream[..], &[0, 0, 0]] {
+            assert_eq!(
+                panic_message(move || {
+                    rebuild(reply, &[]);
+                }),
+                "internal error: malformed token buffer from the derive core",
+                "{:?}",
+                reply
+            );
+        }
+    }
+
+    #[test]
     fn the_core_answers_a_malformed_request_with_a_stop() {
-        // A group start with no end, sent through the real entry.
+        // A stream with a group whose stream is missing, sent through the
+        // real entry.
         let mut request = 2u32.to_le_bytes().to_vec();
-        request.extend_from_slice(&[GROUP_START, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0]);
+        request.extend_from_slice(&[1, 0, 0, 0, 1, 0, 0, 0, GROUP, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0]);
         let reply = Reply::call(DeriveKind::Deserialize, request, StackNeed::default());
         assert_eq!(
             parse_reply(reply.bytes()),
             Outcome::Stop(
-                "internal error: malformed token buffer from the compiler bridge: unclosed group".to_owned()
+                "internal error: malformed token buffer from the compiler bridge: a stream with more groups than streams before it"
+                    .to_owned()
             )
         );
     }
@@ -708,8 +926,8 @@ mod tests {
                 ")" | "]" | "}" => {
                     places.pop();
                 }
-                _ if token.starts_with('"') => need.literal(place, token),
-                _ if token.chars().all(|c| c.is_alphanumeric() || c == '_') => need.ident(place, token),
+                _ if token.starts_with('"') => need.literal(place, token.len()),
+                _ if token.chars().all(|c| c.is_alphanumeric() || c == '_') => need.ident(place, token.as_bytes()),
                 _ => token.chars().for_each(|c| need.punct(place, c)),
             }
         }

@@ -1,20 +1,27 @@
 // The byte format in which token streams cross between the Rust proc-macro
 // and the C++ core. All integers are little-endian.
 //
-//   request  := u32 span_count, tree*          (to the end of the buffer)
-//   reply    := u8 0, tree*                    generated tokens
+//   request  := u32 span_count, stream*        (to the end of the buffer)
+//   reply    := u8 0, stream*                  generated tokens
 //             | u8 1, u32 len, bytes[len]      a stop and its message
-//   tree     := u8 1, u8 delimiter, u32 span, u32 open, u32 close   group start
-//             | u8 2                                                group end
-//             | u8 3, u32 span, u32 len, bytes[len]                 identifier
-//             | u8 4, u8 char, u8 spacing, u32 span                 punctuation
-//             | u8 5, u32 span, u32 len, bytes[len]                 literal
+//   stream   := u32 trees, u32 groups, tree[trees]
+//   tree     := u8 1, u8 delimiter, u32 span, u32 open, u32 close   group
+//             | u8 2, u32 span, u32 len, bytes[len]                 identifier
+//             | u8 3, u8 char, u8 spacing, u32 span                 punctuation
+//             | u8 4, u32 span, u32 len, bytes[len]                 literal
+//             | u8 5, u32 span, u32 number                          identifier again
 //
-// Groups are written flat (start, contents, end) so that neither side needs
-// recursion. Spans are handles into the Rust side's table of the request's
-// spans; handle 0 is the call site. Delimiter and spacing use the numbering
-// of syntax::Delimiter and syntax::Spacing. Identifiers keep "r#" when raw;
-// literals are their source text.
+// A buffer's streams come in the order they close: each after the streams
+// of its groups, the top level last, so that both sides build every stream
+// straight from its record, bottom-up and without recursion. The streams
+// of a stream's `groups` groups are the last that many streams before it
+// that no stream has taken yet, in order. Spans are handles into the Rust
+// side's table of the request's spans; handle 0 is the call site.
+// Delimiter and spacing use the numbering of syntax::Delimiter and
+// syntax::Spacing. Identifiers keep "r#" when raw; literals are their
+// source text. "Identifier again" has the text of the buffer's identifier
+// record (tag 2) of that number, counted from 0: the core writes each text
+// once, the Rust side sends every one in full.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +34,7 @@
 
 namespace zelto::bridge {
 
-enum class TreeTag : std::uint8_t { GroupStart = 1, GroupEnd = 2, Ident = 3, Punct = 4, Literal = 5 };
+enum class TreeTag : std::uint8_t { Group = 1, Ident = 2, Punct = 3, Literal = 4, IdentAgain = 5 };
 enum class ReplyTag : std::uint8_t { Tokens = 0, Stop = 1 };
 
 // A request nested deeper than kMaxNesting: answered with a compile error
@@ -42,7 +49,7 @@ struct DecodedRequest {
 // Decodes a request. A malformed buffer stops with an internal error.
 syntax::OneOf<DecodedRequest, TooDeep> decode_request(syntax::StringView bytes);
 
-// Appends the trees of `stream` in the format above.
+// Appends the streams of `stream` in the format above.
 void encode_trees(const syntax::TokenStream& stream, syntax::String& out);
 
 syntax::String encode_tokens_reply(const syntax::TokenStream& stream);

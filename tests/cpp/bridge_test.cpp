@@ -23,6 +23,14 @@ String u32le(std::uint32_t v) {
     return s;
 }
 
+// A stream record of `trees` trees, `groups` of them groups, written as `body`.
+String stream_record(std::uint32_t trees, std::uint32_t groups, const String& body) {
+    return u32le(trees) + u32le(groups) + body;
+}
+
+const String ident_x = String("\x02", 1) + u32le(1) + u32le(1) + "x";
+const String paren_group = String("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
+
 String request_of(const TokenStream& stream, std::uint32_t span_count = kSpans) {
     String out = u32le(span_count);
     zelto::bridge::encode_trees(stream, out);
@@ -49,7 +57,8 @@ Group group(Delimiter d, TokenStream inner, std::uint32_t span, std::uint32_t op
 }
 
 // Every kind of tree, with distinct spans: `'a r#type ::` and literals
-// inside a brace group inside an invisible group, then the other delimiters.
+// inside a brace group inside an invisible group, then the other
+// delimiters, and identifiers again, which a reply writes by number.
 TokenStream sample() {
     TokenStream inner;
     inner.push(Punct{'\'', Spacing::Joint, Span{1}});
@@ -67,6 +76,8 @@ TokenStream sample() {
     s.push(group(Delimiter::Parenthesis, {}, 13, 14, 15));
     s.push(group(Delimiter::Bracket, {}, 16, 17, 18));
     s.push(Ident{"end", Span{0}});
+    s.push(Ident{"r#type", Span{19}});
+    s.push(Ident{"a", Span{20}});
     return s;
 }
 
@@ -97,6 +108,8 @@ TEST(Bridge, RoundTripsEveryTreeKindWithItsSpans) {
     EXPECT_EQ(back.to_string(), sample().to_string());
     // Re-encoding gives the same bytes, so every span, delimiter and spacing survived.
     EXPECT_EQ(request_of(back), request);
+    // The repeated `r#type` went as the number of the second identifier record.
+    EXPECT_NE(request.find(String("\x05", 1) + u32le(19) + u32le(1)), String::npos);
 }
 
 TEST(Bridge, NestingUpToTheLimitReachesTheCoreAndDeeperIsACompileErrorAtTheCallSite) {
@@ -112,15 +125,15 @@ TEST(Bridge, NestingUpToTheLimitReachesTheCoreAndDeeperIsACompileErrorAtTheCallS
     for (const auto& tree : refused) EXPECT_TRUE(tree.span().is_call_site());
 
     // Far beyond the limit the decoder still stops early, without recursion.
-    String very_deep = u32le(kSpans);
-    for (int i = 0; i < 1'000'000; ++i) very_deep += String("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
+    String very_deep = u32le(kSpans) + stream_record(1, 0, ident_x);
+    for (int i = 0; i < 1'000'000; ++i) very_deep += stream_record(1, 1, paren_group);
     EXPECT_EQ(tokens_of(expand(very_deep, counting_echo)).size(), refused.size());
     EXPECT_EQ(calls, 1);
 }
 
 TEST(Bridge, MalformedRequestsAreStops) {
-    String ident = String("\x03", 1) + u32le(1) + u32le(1) + "x";
-    String start = String("\x01\x00", 2) + u32le(1) + u32le(1) + u32le(1);
+    String cut_ident = ident_x.substr(0, ident_x.size() - 1);
+    String empty = stream_record(0, 0, "");
     struct Case {
         const char* name;
         String bytes;
@@ -129,15 +142,23 @@ TEST(Bridge, MalformedRequestsAreStops) {
     const Case cases[] = {
         {"empty", "", "truncated"},
         {"no call site", u32le(0), "no call-site span"},
-        {"unknown tag", u32le(5) + "\x09", "unknown tree tag"},
-        {"cut ident", u32le(5) + ident.substr(0, ident.size() - 1), "truncated"},
-        {"huge length", u32le(5) + String("\x05", 1) + u32le(1) + u32le(0xffffffff), "truncated"},
-        {"span out of range", u32le(1) + ident, "span handle out of range"},
-        {"bad delimiter", u32le(5) + String("\x01\x04", 2) + u32le(1) + u32le(1) + u32le(1) + "\x02",
+        {"no stream", u32le(5), "not one top-level stream"},
+        {"two top levels", u32le(5) + empty + empty, "not one top-level stream"},
+        {"unknown tag", u32le(5) + stream_record(1, 0, "\x09"), "unknown tree tag"},
+        {"cut ident", u32le(5) + stream_record(1, 0, cut_ident), "truncated"},
+        {"fewer trees than counted", u32le(5) + stream_record(2, 0, ident_x), "truncated"},
+        {"huge length", u32le(5) + stream_record(1, 0, String("\x04", 1) + u32le(1) + u32le(0xffffffff)), "truncated"},
+        {"span out of range", u32le(1) + stream_record(1, 0, ident_x), "span handle out of range"},
+        {"bad delimiter", u32le(5) + empty + stream_record(1, 1, String("\x01\x04", 2) + u32le(1) + u32le(1) + u32le(1)),
          "bad delimiter"},
-        {"bad spacing", u32le(5) + String("\x04+\x02", 3) + u32le(1), "bad spacing"},
-        {"stray end", u32le(5) + "\x02", "group end without a start"},
-        {"unclosed", u32le(5) + start + ident, "unclosed group"},
+        {"bad spacing", u32le(5) + stream_record(1, 0, String("\x03+\x02", 3) + u32le(1)), "bad spacing"},
+        {"groups beyond the streams before", u32le(5) + stream_record(1, 1, paren_group),
+         "a stream with more groups than streams before it"},
+        {"group not counted", u32le(5) + empty + stream_record(1, 0, paren_group), "a stream with more groups than it counts"},
+        {"group counted, not there", u32le(5) + empty + stream_record(1, 1, ident_x),
+         "a stream with fewer groups than it counts"},
+        {"identifier number unseen", u32le(5) + stream_record(2, 0, ident_x + String("\x05", 1) + u32le(1) + u32le(1)),
+         "identifier number out of range"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(stop_of(expand(c.bytes, echo)),
