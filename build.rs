@@ -24,6 +24,7 @@ const HOT_SOURCES: &[&str] = &[
     "syntax/quote.cpp",
     "syntax/scan.cpp",
     "syntax/string.cpp",
+    "syntax/template_lexer.cpp",
     "syntax/token.cpp",
     "syntax/unicode.cpp",
 ];
