@@ -6,15 +6,30 @@ namespace zelto::syntax {
 
 namespace {
 
-enum : unsigned char { kBlank = 1, kIdentStart = 2, kIdentContinue = 4, kPunctuation = 8 };
+enum : unsigned char {
+    kBlank = 1,
+    kIdentStart = 2,
+    kIdentContinue = 4,
+    kPunctuation = 8,
+    kOpen = 16,
+    kClose = 32,
+    // Every prefix of a literal, and `r` of a raw identifier, ends before
+    // one of these; so does an identifier that goes on beyond ASCII.
+    kAfterPrefix = 64,
+};
 
-// What each byte may be in a template; bytes from 0x80 up are nothing.
+// What each byte may be in a template.
 struct ByteClasses {
     unsigned char of[256] = {};
 
     constexpr ByteClasses() {
         for (char c : StringView(" \t\n\v\f\r")) of[static_cast<unsigned char>(c)] = kBlank;
-        for (char c : StringView("=<>!~+-*/%^&|@.,;:#$?")) of[static_cast<unsigned char>(c)] = kPunctuation;
+        for (char c : StringView("=<>!~+-*/%^&|@.,;:$?")) of[static_cast<unsigned char>(c)] = kPunctuation;
+        of[static_cast<unsigned char>('#')] = kPunctuation | kAfterPrefix;
+        for (char c : StringView("\"'")) of[static_cast<unsigned char>(c)] = kAfterPrefix;
+        for (int c = 0x80; c < 0x100; ++c) of[c] = kAfterPrefix;
+        for (char c : StringView("([{")) of[static_cast<unsigned char>(c)] = kOpen;
+        for (char c : StringView(")]}")) of[static_cast<unsigned char>(c)] = kClose;
         for (int c = '0'; c <= '9'; ++c) of[c] = kIdentContinue;
         for (int c = 'a'; c <= 'z'; ++c) of[c] = of[c - 'a' + 'A'] = kIdentStart | kIdentContinue;
         of[static_cast<unsigned char>('_')] = kIdentStart | kIdentContinue;
@@ -68,7 +83,7 @@ std::size_t raw_ident_end(StringView text, std::size_t start, bool& raw) {
 
 // An identifier at `start` that a quote, a `#` or a byte beyond ASCII
 // follows: the prefix of a literal, a raw identifier, or unsupported.
-TemplateToken prefixed_at(StringView text, std::size_t start) {
+[[gnu::noinline]] TemplateToken prefixed_at(StringView text, std::size_t start) {
     char b = text[start];
     if (b == 'b' || b == 'c' || b == 'r')
         if (auto extent = scan::literal_at(text, start)) return literal_token(text, start, *extent);
@@ -93,35 +108,35 @@ TemplateToken lifetime_at(StringView text, std::size_t start) {
     return token(TemplateTokenKind::Lifetime, start, end);
 }
 
+// Literals, lifetimes and what is unsupported.
+[[gnu::noinline]] TemplateToken other_token_at(StringView text, std::size_t pos) {
+    if (auto extent = scan::literal_at(text, pos)) return literal_token(text, pos, *extent);
+    if (text[pos] == '\'') return lifetime_at(text, pos);
+    return unsupported_at(pos);
+}
+
 }  // namespace
 
+// The common tokens are read here, in a function that calls no other.
 TemplateToken template_token_at(StringView text, std::size_t pos) {
-    while (pos < text.size() && (kBytes.of[static_cast<unsigned char>(text[pos])] & kBlank)) ++pos;
-    if (pos >= text.size()) return token(TemplateTokenKind::End, pos, pos);
-    char b = text[pos];
-    unsigned char kind = kBytes.of[static_cast<unsigned char>(b)];
+    std::size_t size = text.size();
+    while (pos < size && (kBytes.of[static_cast<unsigned char>(text[pos])] & kBlank)) ++pos;
+    if (pos >= size) return token(TemplateTokenKind::End, pos, pos);
+    unsigned char kind = kBytes.of[static_cast<unsigned char>(text[pos])];
     if (kind & kIdentStart) {
-        std::size_t end = ascii_ident_end(text, pos + 1);
-        // Every prefix of a literal, and `r`, the raw identifiers', ends
-        // before one of these.
-        char next = template_byte_at(text, end);
-        if (next == '#' || next == '"' || next == '\'' || static_cast<unsigned char>(next) >= 0x80)
-            return prefixed_at(text, pos);
+        std::size_t end = pos + 1;
+        while (end < size && (kBytes.of[static_cast<unsigned char>(text[end])] & kIdentContinue)) ++end;
+        if (end < size && (kBytes.of[static_cast<unsigned char>(text[end])] & kAfterPrefix)) return prefixed_at(text, pos);
         return token(TemplateTokenKind::Ident, pos, end);
     }
     if (kind & kPunctuation) {
         char next = template_byte_at(text, pos + 1);
-        if (b == '/' && (next == '/' || next == '*')) return unsupported_at(pos);  // a comment
+        if (text[pos] == '/' && (next == '/' || next == '*')) return unsupported_at(pos);  // a comment
         return TemplateToken{TemplateTokenKind::Punct, (class_at(text, pos + 1) & kPunctuation) != 0, pos, pos + 1};
     }
-    switch (b) {
-        case '(': case '[': case '{': return token(TemplateTokenKind::Open, pos, pos + 1);
-        case ')': case ']': case '}': return token(TemplateTokenKind::Close, pos, pos + 1);
-        default: break;
-    }
-    if (auto extent = scan::literal_at(text, pos)) return literal_token(text, pos, *extent);
-    if (b == '\'') return lifetime_at(text, pos);
-    return unsupported_at(pos);
+    if (kind & kOpen) return token(TemplateTokenKind::Open, pos, pos + 1);
+    if (kind & kClose) return token(TemplateTokenKind::Close, pos, pos + 1);
+    return other_token_at(text, pos);
 }
 
 }  // namespace zelto::syntax
