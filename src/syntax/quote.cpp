@@ -54,12 +54,9 @@ void collect_piece_names(const TokenStream& s, Vector<StringView>& names) {
     }
 }
 
-// A template failed to expand at `problem` (empty: it did not lex here).
-// Its checks run in their order, each over the whole template: it lexes,
-// every piece bound is named, then the expansion; the first that fails
-// stops.
-[[noreturn]] void stop_for_template(StringView tmpl, Span span, std::initializer_list<QuoteBinding> args,
-                                    StringView problem) {
+// What a template must pass before it is expanded, checked over the whole
+// text with the general lexer: it lexes, and it names every piece bound.
+void check_before_expanding(StringView tmpl, Span span, std::initializer_list<QuoteBinding> args) {
     auto tokens = lex_at(tmpl, span);
     if (!tokens) unreachable("template error: " + tokens.error().messages.front().text + " in `" + String(tmpl) + "`");
     Vector<StringView> named;
@@ -69,6 +66,14 @@ void collect_piece_names(const TokenStream& s, Vector<StringView>& names) {
         for (auto name : named) used = used || name == a.name;
         if (!used) unreachable("template error: piece `#" + String(a.name) + "` is bound but never used");
     }
+}
+
+// A template failed to expand at `problem` (empty: it did not lex here).
+// It stops as its checks in their order find: those before expanding,
+// then the expansion.
+[[noreturn]] void stop_for_template(StringView tmpl, Span span, std::initializer_list<QuoteBinding> args,
+                                    StringView problem) {
+    check_before_expanding(tmpl, span, args);
     if (problem.empty()) unreachable("template error: comments and text beyond ASCII are not supported in `" + String(tmpl) + "`");
     unreachable("template error: " + String(problem));
 }
@@ -78,6 +83,11 @@ Delimiter delimiter_opened_by(char open) {
 }
 
 char closer_for(char open) { return open == '(' ? ')' : open == '{' ? '}' : ']'; }
+
+// The first `#` in [from, end), or null.
+const char* hash_in(const char* from, const char* end) {
+    return static_cast<const char*>(__builtin_memchr(from, '#', static_cast<std::size_t>(end - from)));
+}
 
 // A list piece that a repetition steps through, and the element it is at.
 struct ListStep {
@@ -98,18 +108,18 @@ struct Repetition {
 class Expander {
 public:
     Expander(StringView text, Span span, std::initializer_list<QuoteBinding> args)
-        : text_(text), span_(span), args_(args) {
-        if (args.size() > sizeof local_used_) {
-            heap_used_.resize(args.size());
-            used_ = heap_used_.data();
-        }
-    }
+        : text_(text), span_(span), args_(args) {}
 
     TokenStream run() {
         TokenStream out;
+        // Room for a token per four bytes of text, as Rust has about, and
+        // for most groups, so that few streams grow step by step.
+        out.trees.reserve(text_.size() / 4 + 4);
         expand(0, out, '\0');
-        for (std::size_t i = 0; i < args_.size(); ++i)
-            if (!used_[i]) fail("piece `#" + String(args_.begin()[i].name) + "` is bound but never used");
+        if (args_.size() > sizeof used_) check_before_expanding(text_, span_, args_);
+        else
+            for (std::size_t i = 0; i < args_.size(); ++i)
+                if (!used_[i]) fail("piece `#" + String(args_.begin()[i].name) + "` is bound but never used");
         return out;
     }
 
@@ -117,10 +127,9 @@ private:
     StringView text_;
     Span span_;
     std::initializer_list<QuoteBinding> args_;
-    // Which bindings the template names, found as it is read.
-    unsigned char local_used_[16] = {};
-    Vector<unsigned char> heap_used_;
-    unsigned char* used_ = local_used_;
+    // Which of the first bindings the template names, found as it is
+    // read; the general lexer checks a longer list at the end.
+    bool used_[16] = {};
     const Repetition* innermost_ = nullptr;
     std::size_t depth_ = 0;  // groups open around the tokens being read
 
@@ -132,7 +141,7 @@ private:
         const QuoteArg* found = nullptr;
         for (std::size_t i = 0; i < args_.size(); ++i) {
             if (args_.begin()[i].name == name) {
-                used_[i] = 1;
+                if (i < sizeof used_) used_[i] = true;
                 found = &args_.begin()[i].value;
             }
         }
@@ -150,9 +159,10 @@ private:
     // perhaps more (a `#name` within a literal counts too).
     std::size_t mentions(StringView name) const {
         std::size_t count = 0;
-        for (std::size_t i = 0; (i = text_.find('#', i)) != StringView::npos;) {
-            TemplateToken next = template_token_at(text_, ++i);
-            count += next.kind == Kind::Ident && text_.substr(next.start, next.end - next.start) == name;
+        const char* end = text_.end();
+        for (const char* at = text_.begin(); (at = hash_in(at, end)); ++at) {
+            TemplateToken next = token_at(static_cast<std::size_t>(at - text_.begin()) + 1);
+            count += next.kind == Kind::Ident && text_of(next) == name;
         }
         return count;
     }
@@ -191,6 +201,7 @@ private:
                     if (depth_ >= kMaxNesting) fail("");
                     char open = text_[t.start];
                     Group& group = *out.trees.emplace_back(Group{delimiter_opened_by(open), {}, span_, span_, span_}).group();
+                    group.stream.trees.reserve(16);
                     ++depth_;
                     pos = expand(t.end, group.stream, closer_for(open)) + 1;
                     --depth_;
@@ -232,7 +243,7 @@ private:
     // lexes, and notes the pieces it names: the lists among them go to
     // `lists`, the first that is unknown to `unknown`. Returns where the
     // closer is.
-    std::size_t scan(std::size_t pos, char closer, Vector<ListStep>& lists, Optional<StringView>& unknown) {
+    std::size_t scan(std::size_t pos, char closer, Vector<ListStep>& lists, StringView& unknown) {
         for (;;) {
             TemplateToken t = token_at(pos);
             switch (t.kind) {
@@ -263,10 +274,10 @@ private:
         }
     }
 
-    void note_piece(StringView name, Vector<ListStep>& lists, Optional<StringView>& unknown) {
+    void note_piece(StringView name, Vector<ListStep>& lists, StringView& unknown) {
         const QuoteArg* arg = find(name);
         if (!arg) {
-            if (!unknown) unknown = name;
+            if (!unknown.data()) unknown = name;
             return;
         }
         if (!arg->is_list()) return;
@@ -280,19 +291,19 @@ private:
     std::size_t repetition(std::size_t open, TokenStream& out) {
         if (depth_ >= kMaxNesting) fail("");
         Vector<ListStep> lists;
-        Optional<StringView> unknown;
+        StringView unknown;  // none while null
         ++depth_;
         std::size_t body_end = scan(open + 1, ')', lists, unknown);
         --depth_;
         TemplateToken star = token_at(body_end + 1);
-        Optional<char> separator;
+        char separator = '\0';  // none
         if (star.kind == Kind::Punct && text_[star.start] != '*') {
             separator = text_[star.start];
             star = token_at(star.end);
         }
         if (star.kind != Kind::Punct || text_[star.start] != '*')
             fail("`#(...)` must be followed by `*` or by a separator and `*`");
-        if (unknown) fail("unknown piece `#" + String(*unknown) + "`");
+        if (unknown.data()) fail("unknown piece `#" + String(unknown) + "`");
         if (lists.empty()) fail("a repetition names no list piece");
         std::size_t count = lists.front().list.size();
         for (const ListStep& step : lists)
@@ -304,7 +315,7 @@ private:
         innermost_ = &frame;
         ++depth_;
         for (std::size_t k = 0; k < count; ++k) {
-            if (k > 0 && separator) out.trees.emplace_back(Punct{*separator, Spacing::Alone, span_});
+            if (k > 0 && separator) out.trees.emplace_back(Punct{separator, Spacing::Alone, span_});
             for (ListStep& step : lists) step.element = step.list.at(k);
             expand(open + 1, out, ')');
         }
@@ -314,7 +325,9 @@ private:
     }
 };
 
-TokenStream expand_template(StringView tmpl, Span span, std::initializer_list<QuoteBinding> args) {
+// Not inlined into its callers, so that a profile shows what quoting costs
+// under one name.
+[[gnu::noinline]] TokenStream expand_template(StringView tmpl, Span span, std::initializer_list<QuoteBinding> args) {
     return Expander(tmpl, span, args).run();
 }
 

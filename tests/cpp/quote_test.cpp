@@ -174,6 +174,19 @@ TEST(Quote, TheFirstCheckThatFailsStops) {
     EXPECT_EQ(stop_message([&] { quote("#(#x #missing)* #p", {{"x", none}, {"p", plain}, {"q", plain}}); }),
               "internal error: entered unreachable code: template error: piece `#q` is bound but never used");
     EXPECT_EQ(describe(quote("#(#x #p)*", {{"x", none}, {"p", plain}})), "");
+
+    // Past sixteen bindings, the check that each is named takes another way.
+    Ident v[17];
+    for (int i = 0; i < 17; ++i) v[i] = make_ident("v" + to_string(i));
+    auto seventeen = [&](const char* tmpl) {
+        return quote(tmpl, {{"a", v[0]}, {"b", v[1]}, {"c", v[2]}, {"d", v[3]}, {"e", v[4]}, {"f", v[5]},
+                            {"g", v[6]}, {"h", v[7]}, {"i", v[8]}, {"j", v[9]}, {"k", v[10]}, {"l", v[11]},
+                            {"m", v[12]}, {"n", v[13]}, {"o", v[14]}, {"p", v[15]}, {"q", v[16]}});
+    };
+    EXPECT_EQ(describe(seventeen("#a #b #c #d #e #f #g #h #i #j #k #l #m #n #o #p #q")),
+              "v0 v1 v2 v3 v4 v5 v6 v7 v8 v9 v10 v11 v12 v13 v14 v15 v16");
+    EXPECT_EQ(stop_message([&] { seventeen("#a #b #c #d #e #f #g #h #i #j #k #l #m #n #o #p"); }),
+              "internal error: entered unreachable code: template error: piece `#q` is bound but never used");
 }
 
 // Comments and text beyond ASCII lex, but templates have no use for them.
