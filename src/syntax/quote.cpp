@@ -74,7 +74,8 @@ void check_before_expanding(StringView tmpl, Span span, std::initializer_list<Qu
 [[noreturn]] void stop_for_template(StringView tmpl, Span span, std::initializer_list<QuoteBinding> args,
                                     StringView problem) {
     check_before_expanding(tmpl, span, args);
-    if (problem.empty()) unreachable("template error: comments and text beyond ASCII are not supported in `" + String(tmpl) + "`");
+    if (problem.empty())
+        unreachable("template error: comments and text beyond ASCII are not supported in `" + String(tmpl) + "`");
     unreachable("template error: " + String(problem));
 }
 
@@ -116,7 +117,7 @@ public:
         // for most groups, so that few streams grow step by step.
         out.trees.reserve(text_.size() / 4 + 4);
         expand(0, out, '\0');
-        if (args_.size() > sizeof used_) check_before_expanding(text_, span_, args_);
+        if (args_.size() > kMarked) check_before_expanding(text_, span_, args_);
         else
             for (std::size_t i = 0; i < args_.size(); ++i)
                 if (!used_[i]) fail("piece `#" + String(args_.begin()[i].name) + "` is bound but never used");
@@ -129,7 +130,8 @@ private:
     std::initializer_list<QuoteBinding> args_;
     // Which of the first bindings the template names, found as it is
     // read; the general lexer checks a longer list at the end.
-    bool used_[16] = {};
+    static constexpr std::size_t kMarked = 16;
+    bool used_[kMarked] = {};
     const Repetition* innermost_ = nullptr;
     std::size_t depth_ = 0;  // groups open around the tokens being read
 
@@ -141,7 +143,7 @@ private:
         const QuoteArg* found = nullptr;
         for (std::size_t i = 0; i < args_.size(); ++i) {
             if (args_.begin()[i].name == name) {
-                if (i < sizeof used_) used_[i] = true;
+                if (i < kMarked) used_[i] = true;
                 found = &args_.begin()[i].value;
             }
         }
@@ -200,7 +202,8 @@ private:
                 case Kind::Open: {
                     if (depth_ >= kMaxNesting) fail("");
                     char open = text_[t.start];
-                    Group& group = *out.trees.emplace_back(Group{delimiter_opened_by(open), {}, span_, span_, span_}).group();
+                    Group& group =
+                        *out.trees.emplace_back(Group{delimiter_opened_by(open), {}, span_, span_, span_}).group();
                     group.stream.trees.reserve(16);
                     ++depth_;
                     pos = expand(t.end, group.stream, closer_for(open)) + 1;

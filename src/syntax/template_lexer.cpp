@@ -126,7 +126,7 @@ TemplateToken template_token_at(StringView text, std::size_t pos) {
     if (kind & kIdentStart) {
         std::size_t end = pos + 1;
         while (end < size && (kBytes.of[static_cast<unsigned char>(text[end])] & kIdentContinue)) ++end;
-        if (end < size && (kBytes.of[static_cast<unsigned char>(text[end])] & kAfterPrefix)) return prefixed_at(text, pos);
+        if (class_at(text, end) & kAfterPrefix) return prefixed_at(text, pos);
         return token(TemplateTokenKind::Ident, pos, end);
     }
     if (kind & kPunctuation) {
