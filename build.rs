@@ -19,13 +19,11 @@ const OPT_LEVEL: &str = "-Og";
 const HOT_OPT_LEVEL: &str = "-O1";
 const HOT_SOURCES: &[&str] = &[
     "bridge/wire.cpp",
-    "syntax/lexer.cpp",
     "syntax/parse_stream.cpp",
     "syntax/quote.cpp",
-    "syntax/scan.cpp",
     "syntax/string.cpp",
+    "syntax/template_lexer.cpp",
     "syntax/token.cpp",
-    "syntax/unicode.cpp",
 ];
 // What a source costs at HOT_OPT_LEVEL, in percent of its cost at OPT_LEVEL.
 const HOT_COST_PERCENT: u64 = 160;

@@ -7,8 +7,9 @@
 // of the list pieces named inside, in lockstep; `#(...),*` puts the one
 // punctuation character between the repetitions. `#[...]` and `#!` are
 // ordinary tokens. Template tokens are at the call site (or at the span of
-// quote_spanned); pieces keep their own spans. A template that does not
-// lex, an unknown piece or a misused list is a program error: it stops.
+// quote_spanned); pieces keep their own spans. Templates are ASCII text
+// without comments. A template that does not lex, an unknown piece or a
+// misused list is a program error: it stops.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/string_print.hpp"
+#include "syntax/lexer.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
@@ -82,6 +83,9 @@ TEST(Quote, AHandedOverStreamIsWrittenWhereverItIsNamed) {
     zelto::syntax::Vector<Ident> names{make_ident("a"), make_ident("b")};
     EXPECT_EQ(describe(quote("#(#name: #ty;)*", {{"name", names}, {"ty", quote("u8", {})}})),
               "a : u8 ; b : u8 ;");
+    EXPECT_EQ(describe(quote("[# x] [#\n x]", {{"x", quote("y", {})}})), "[y] [y]");
+    // `#x` in a literal names nothing; it only keeps the stream from moving.
+    EXPECT_EQ(describe(quote("\"#x\" #x", {{"x", quote("y", {})}})), "<\"#x\"> y");
 }
 
 TEST(Quote, TemplateTokensAtTheCallSiteOrTheGivenSpanPiecesKeepTheirs) {
@@ -124,6 +128,77 @@ TEST(Quote, ProgramErrorsStop) {
         {stop_message([] { lifetime("a"); }), "internal error: entered unreachable code: template error: a lifetime name starts with an apostrophe: `a`"},
     };
     for (const auto& [message, expected] : cases) EXPECT_EQ(message, expected);
+}
+
+// Templates are lexed by a lexer of their own: its tokens, spacing and
+// spans are the general lexer's.
+TEST(Quote, TemplateTokensAreTheLexersTokens) {
+    const char* templates[] = {
+        "r#type r#match b'x' b\"y\" br#\"z\"# c\"w\" cr\"v\" r\"u\" r#\"t\"# 'c' '\\n' '\\'' \"s\\\"q\"",
+        "1 0x1f 1.5e3 2u8 1..2 1.foo 0b101 \"s\"suffix",
+        "'a 'r#b 'static &'a str",
+        "a::b => c -> d += e != f #[attr] #![inner] $ ? @ ~ # . , ; #",
+        "(a [b {c}]) {} [] ()",
+        "x\t\n\r\v\fy b br c cr r rb _ __x x1",
+    };
+    for (const char* t : templates) {
+        auto lexed = lex_at(t, Span{4});
+        ASSERT_TRUE(lexed) << t;
+        EXPECT_EQ(describe(quote_spanned(Span{4}, t, {})), describe(*lexed)) << t;
+    }
+}
+
+// A template stops as the checks in their order find, whichever part of
+// the text is read first: it lexes, every piece bound is named (in a
+// repetition over no element too), then the expansion.
+TEST(Quote, TheFirstCheckThatFailsStops) {
+    zelto::syntax::Vector<Ident> none;
+    Ident plain = make_ident("p");
+    const char* bad_text[] = {"a#b", "r#self", "'1a", "\"open", "a \\ b", "(]", "a )", "#(#x ])*", "#missing (",
+                              "#(#x) (", "\xff"};
+    for (const char* t : bad_text) {
+        auto lexed = lex_at(t, Span{});
+        ASSERT_FALSE(lexed) << t;
+        EXPECT_EQ(stop_message([&] { quote(t, {{"x", none}}); }),
+                  "internal error: entered unreachable code: template error: " + lexed.error().messages.front().text +
+                      " in `" + t + "`");
+    }
+    String deep = String(kMaxNesting + 1, '(') + String(kMaxNesting + 1, ')');
+    EXPECT_EQ(stop_message([&] { quote(deep, {}); }),
+              "internal error: entered unreachable code: template error: delimiters nested deeper than 256 levels in `" +
+                  deep + "`");
+    EXPECT_EQ(quote(String(kMaxNesting, '(') + String(kMaxNesting, ')'), {}).size(), 1u);
+
+    EXPECT_EQ(stop_message([&] { quote("#missing", {{"p", plain}}); }),
+              "internal error: entered unreachable code: template error: piece `#p` is bound but never used");
+    EXPECT_EQ(stop_message([&] { quote("#(#x #missing)* #p", {{"x", none}, {"p", plain}, {"q", plain}}); }),
+              "internal error: entered unreachable code: template error: piece `#q` is bound but never used");
+    EXPECT_EQ(describe(quote("#(#x #p)*", {{"x", none}, {"p", plain}})), "");
+
+    // Past sixteen bindings, the check that each is named takes another way.
+    Ident v[17];
+    for (int i = 0; i < 17; ++i) v[i] = make_ident("v" + to_string(i));
+    auto seventeen = [&](const char* tmpl) {
+        return quote(tmpl, {{"a", v[0]}, {"b", v[1]}, {"c", v[2]}, {"d", v[3]}, {"e", v[4]}, {"f", v[5]},
+                            {"g", v[6]}, {"h", v[7]}, {"i", v[8]}, {"j", v[9]}, {"k", v[10]}, {"l", v[11]},
+                            {"m", v[12]}, {"n", v[13]}, {"o", v[14]}, {"p", v[15]}, {"q", v[16]}});
+    };
+    EXPECT_EQ(describe(seventeen("#a #b #c #d #e #f #g #h #i #j #k #l #m #n #o #p #q")),
+              "v0 v1 v2 v3 v4 v5 v6 v7 v8 v9 v10 v11 v12 v13 v14 v15 v16");
+    EXPECT_EQ(stop_message([&] { seventeen("#a #b #c #d #e #f #g #h #i #j #k #l #m #n #o #p"); }),
+              "internal error: entered unreachable code: template error: piece `#q` is bound but never used");
+}
+
+// Comments and text beyond ASCII lex, but templates have no use for them.
+TEST(Quote, TemplatesBeyondPlainAsciiStop) {
+    const char* templates[] = {"a // c", "a /* c */ b", "/// doc", "\xC3\xA9", "\"\xC3\xA9\"", "x\xC3\xA9",
+                               "'\xC3\xA9", "1\xC3\xA9"};
+    for (const char* t : templates) {
+        EXPECT_TRUE(lex_at(t, Span{})) << t;
+        EXPECT_EQ(stop_message([&] { quote(t, {}); }),
+                  "internal error: entered unreachable code: template error: comments and text beyond ASCII are not "
+                  "supported in `" + String(t) + "`");
+    }
 }
 
 TEST(Quote, Makers) {
