@@ -11,15 +11,36 @@ namespace {
 // Half the address space, as for arrays: a size beyond it cannot be held.
 constexpr std::size_t kMaxSize = static_cast<std::size_t>(-1) / 2 - 1;
 
+// The first and last `Width` bytes of [from, from + count) to the same
+// places at `to`, both read before either is written, so the two ranges may
+// overlap; for Width <= count <= 2 * Width this copies them all.
+template <class Word>
+void copy_ends(char* to, const char* from, std::size_t count) {
+    Word head;
+    Word tail;
+    __builtin_memcpy(&head, from, sizeof(Word));
+    __builtin_memcpy(&tail, from + count - sizeof(Word), sizeof(Word));
+    __builtin_memcpy(to, &head, sizeof(Word));
+    __builtin_memcpy(to + count - sizeof(Word), &tail, sizeof(Word));
+}
+
 // Every copy here either goes to a fresh buffer or towards the start of the
-// same one, so a forward copy is safe. Most are a few bytes (identifiers,
-// the reply's records), for which a call of memmove costs more than the copy.
+// same one. Most are a few bytes (identifiers, the reply's records), for
+// which a call of memmove costs more than the copy, and a loop of bytes more
+// than two words.
 void copy_bytes(char* to, const char* from, std::size_t count) {
-    if (count <= 16) {
-        for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
-        return;
+    if (count >= 8) {
+        if (count <= 16) copy_ends<std::uint64_t>(to, from, count);
+        else __builtin_memmove(to, from, count);
+    } else if (count >= 4) {
+        copy_ends<std::uint32_t>(to, from, count);
+    } else if (count > 0) {
+        // One, two or three bytes: the first, the middle and the last.
+        char first = from[0], middle = from[count / 2], last = from[count - 1];
+        to[0] = first;
+        to[count / 2] = middle;
+        to[count - 1] = last;
     }
-    __builtin_memmove(to, from, count);
 }
 
 // Whether `text` lies within [data, data + size). Compared as addresses:

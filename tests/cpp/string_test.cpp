@@ -32,6 +32,22 @@ TEST(String, CopiesAndMovesOnBothSidesOfTheInlineBuffer) {
     }
 }
 
+// Short copies go by words of the first and last bytes: every length, and
+// copies that overlap their source (an erase moves the rest to the front),
+// must keep every byte in its place.
+TEST(String, CopiesOfEveryLengthKeepEveryByte) {
+    const std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (std::size_t size = 0; size <= 40; ++size) {
+        std::string_view text = letters.substr(0, size);
+        EXPECT_EQ(String(StringView(text)), StringView(text)) << size;
+        for (std::size_t cut = 1; cut <= 3 && cut <= size; ++cut) {
+            String erased{StringView(text)};
+            erased.erase(0, cut);
+            EXPECT_EQ(erased, StringView(text.substr(cut))) << size << " " << cut;
+        }
+    }
+}
+
 // Appending one byte at a time must grow the buffer geometrically: growing
 // to the exact size each time copies the whole string per byte.
 TEST(String, RepeatedAppendsGrowTheBufferOnlyWhenFull) {
