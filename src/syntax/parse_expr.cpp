@@ -18,9 +18,14 @@ constexpr StringView kOperators[] = {
     "%",   "^",   "&",   "|",   "<",  ">",  "=",  "!",  "?",  ".",  ",",  ";",  ":",  "#",
     "@",   "~",   "$"};
 
+// Every level of precedence asks, so only the operators that begin with the
+// next character are tried.
 StringView peek_operator(const ParseStream& in) {
+    auto t = in.peek();
+    auto p = t ? t->punct() : nullptr;
+    if (!p) return {};
     for (auto op : kOperators)
-        if (in.peek_punct(op)) return op;
+        if (op[0] == p->ch && in.peek_punct(op)) return op;
     return {};
 }
 
@@ -31,6 +36,7 @@ Operator take_operator(ParseStream& in, StringView op) {
 }
 
 int binary_precedence(StringView op) {
+    if (op.empty()) return 0;
     if (op == "||") return 1;
     if (op == "&&") return 2;
     if (op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=") return 3;
@@ -44,6 +50,7 @@ int binary_precedence(StringView op) {
 }
 
 bool is_assign_operator(StringView op) {
+    if (op.empty() || op.back() != '=') return false;
     return op == "=" || op == "+=" || op == "-=" || op == "*=" || op == "/=" || op == "%=" ||
            op == "^=" || op == "&=" || op == "|=" || op == "<<=" || op == ">>=";
 }
