@@ -146,7 +146,8 @@ Status expect_block(ParseStream& in) {
     }
     if (in.peek_punct("->")) {
         in.parse_sym<2>("->").value();
-        ZELTO_CHECK(parse_type(in, false));
+        Type ty;
+        ZELTO_CHECK(parse_type(in, ty, false));
         return expect_block(in);
     }
     ZELTO_CHECK(parse_expr(in));
@@ -180,14 +181,16 @@ bool begins_control_flow(const ParseStream& in) {
 
 [[gnu::noinline]] Result<Expr> parse_path_expr(ParseStream& in) {
     std::size_t start = in.position();
-    ZELTO_TRY(qpath, parse_qualified_path(in, PathStyle::Expr));
+    Expr e = ExprPath();
+    ExprPath& qpath = *e.get_if<ExprPath>();
+    ZELTO_CHECK(parse_qualified_path(in, PathStyle::Expr, qpath.qself, qpath.path));
     if (!qpath.qself && peek_macro_bang(in)) return Expr(ExprMacro{finish_macro(in, std::move(qpath.path))});
     if (in.peek_group(Delimiter::Brace)) {
         // A struct literal `Path { field: value, .. }`.
         in.next();
         return Expr(ExprVerbatim{in.tokens_since(start)});
     }
-    return Expr(std::move(qpath));
+    return e;
 }
 
 Result<Expr> parse_primary(ParseStream& in) {
@@ -233,8 +236,7 @@ Result<Expr> parse_primary(ParseStream& in) {
     }
     ExprMethodCall call{std::move(e), dot, std::move(member), nullopt, {}, {}};
     if (turbofish) {
-        ZELTO_TRY(args, parse_angle_bracketed_args(in));
-        call.turbofish = std::move(args);
+        ZELTO_CHECK(parse_angle_bracketed_args(in, call.turbofish.emplace()));
     }
     ZELTO_TRY(group, in.parse_group(Delimiter::Parenthesis));
     call.paren = DelimSpan::of(*group);
@@ -315,8 +317,9 @@ Result<Expr> parse_cast(ParseStream& in) {
         guard.add_levels(1);
         if (guard.too_deep()) return in.too_deep();
         Ident as_token = *in.next()->ident();
-        ZELTO_TRY(ty, parse_type(in, false));
-        e = ExprCast{std::move(e), std::move(as_token), std::move(ty)};
+        ExprCast cast{std::move(e), std::move(as_token), {}};
+        ZELTO_CHECK(parse_type(in, *cast.ty, false));
+        e = std::move(cast);
     }
     return e;
 }

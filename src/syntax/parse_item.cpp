@@ -11,7 +11,8 @@ Result<Meta> parse_meta(ParseStream& in) {
         ZELTO_CHECK(inner.expect_end());
         return std::move(meta);
     }
-    ZELTO_TRY(path, parse_path(in, PathStyle::Mod));
+    Path path;
+    ZELTO_CHECK(parse_path(in, PathStyle::Mod, path));
     if (auto t = in.peek(); t && t->group() && t->group()->delimiter != Delimiter::None) {
         const Group& g = *in.next()->group();
         return Meta(MetaList{std::move(path), g.delimiter, DelimSpan::of(g), g.stream});
@@ -85,16 +86,14 @@ Result<Visibility> parse_visibility(ParseStream& in) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
     VisRestricted r{std::move(*pub), DelimSpan::of(g), inner.parse_optional_keyword("in"), {}};
-    ZELTO_TRY(path, parse_path(inner, PathStyle::Mod));
+    ZELTO_CHECK(parse_path(inner, PathStyle::Mod, r.path));
     ZELTO_CHECK(inner.expect_end());
-    r.path = std::move(path);
     return Visibility(std::move(r));
 }
 
 namespace {
 
-Result<Field> parse_field(ParseStream& in, bool named) {
-    Field f;
+Status parse_field(ParseStream& in, bool named, Field& f) {
     ZELTO_TRY(attrs, parse_outer_attributes(in));
     f.attrs = std::move(attrs);
     ZELTO_TRY(vis, parse_visibility(in));
@@ -105,39 +104,49 @@ Result<Field> parse_field(ParseStream& in, bool named) {
         ZELTO_TRY(colon, in.parse_sym<1>(":"));
         f.colon = colon;
     }
-    ZELTO_TRY(ty, parse_type(in));
-    f.ty = std::move(ty);
-    return f;
+    return parse_type(in, f.ty);
 }
 
-Result<Punctuated<Field, Sym<1>>> parse_field_list(ParseStream& inner, bool named) {
-    Punctuated<Field, Sym<1>> fields;
+// One more than the commas at the top of a field list: room for every field
+// (and for the commas between generic arguments, which count too).
+std::size_t field_room(const Group& group) {
+    std::size_t commas = 0;
+    for (const TokenTree& tree : group.stream.trees) commas += tree.is_punct(',');
+    return commas + 1;
+}
+
+// The fields of `group`, which was just consumed, read into `fields`.
+Status parse_field_list(ParseStream& in, const Group& group, bool named, Punctuated<Field, Sym<1>>& fields) {
+    ParseStream inner = in.enter(group);
+    if (inner.is_empty()) return ok_status();
+    fields.pairs.reserve(field_room(group));
     while (!inner.is_empty()) {
-        ZELTO_TRY(f, parse_field(inner, named));
-        fields.pairs.push_back({std::move(f), nullopt});
+        ZELTO_CHECK(parse_field(inner, named, fields.pairs.emplace_back().value));
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         fields.pairs.back().punct = comma;
     }
-    return fields;
+    return ok_status();
 }
 
-Result<FieldsNamed> parse_fields_named(ParseStream& in) {
+Status parse_fields_named(ParseStream& in, FieldsNamed& out) {
     ZELTO_TRY(group, in.parse_group(Delimiter::Brace));
-    ParseStream inner = in.enter(*group);
-    ZELTO_TRY(fields, parse_field_list(inner, true));
-    return FieldsNamed{DelimSpan::of(*group), std::move(fields)};
+    out.brace = DelimSpan::of(*group);
+    return parse_field_list(in, *group, true, out.named);
 }
 
-Result<FieldsUnnamed> parse_fields_unnamed(ParseStream& in) {
+// Braced fields when `named`, else parenthesised ones, into `out`.
+Status parse_fields(ParseStream& in, bool named, Fields& out) {
+    if (named) {
+        out = FieldsNamed();
+        return parse_fields_named(in, *out.get_if<FieldsNamed>());
+    }
     ZELTO_TRY(group, in.parse_group(Delimiter::Parenthesis));
-    ParseStream inner = in.enter(*group);
-    ZELTO_TRY(fields, parse_field_list(inner, false));
-    return FieldsUnnamed{DelimSpan::of(*group), std::move(fields)};
+    out = FieldsUnnamed{DelimSpan::of(*group), {}};
+    return parse_field_list(in, *group, false, out.get_if<FieldsUnnamed>()->unnamed);
 }
 
-Result<Variant> parse_variant(ParseStream& in) {
-    Variant v;
+Status parse_variant(ParseStream& in, Variant& v) {
     ZELTO_TRY(attrs, parse_outer_attributes(in));
     v.attrs = std::move(attrs);
     ZELTO_TRY(vis, parse_visibility(in));
@@ -145,30 +154,27 @@ Result<Variant> parse_variant(ParseStream& in) {
     ZELTO_TRY(ident, in.parse_ident());
     v.ident = std::move(ident);
     if (in.peek_group(Delimiter::Brace)) {
-        ZELTO_TRY(named, parse_fields_named(in));
-        v.fields = std::move(named);
+        ZELTO_CHECK(parse_fields(in, true, v.fields));
     } else if (in.peek_group(Delimiter::Parenthesis)) {
-        ZELTO_TRY(unnamed, parse_fields_unnamed(in));
-        v.fields = std::move(unnamed);
+        ZELTO_CHECK(parse_fields(in, false, v.fields));
     }
     if (in.peek_punct("=") && !in.peek_punct("=>")) {
         auto eq = in.parse_sym<1>("=").value();
         ZELTO_TRY(expr, parse_expr(in));
         v.discriminant = Discriminant{eq, std::move(expr)};
     }
-    return v;
+    return ok_status();
 }
 
 Status parse_struct_body(ParseStream& in, DeriveInput& input, Ident struct_token) {
-    DataStruct data{std::move(struct_token), FieldsUnit{}, nullopt};
+    input.data = DataStruct{std::move(struct_token), FieldsUnit{}, nullopt};
+    DataStruct& data = *input.data.get_if<DataStruct>();
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
     if (in.peek_group(Delimiter::Brace)) {
-        ZELTO_TRY(named, parse_fields_named(in));
-        data.fields = std::move(named);
+        ZELTO_CHECK(parse_fields(in, true, data.fields));
     } else if (in.peek_group(Delimiter::Parenthesis) && !input.generics.where_clause) {
-        ZELTO_TRY(unnamed, parse_fields_unnamed(in));
-        data.fields = std::move(unnamed);
+        ZELTO_CHECK(parse_fields(in, false, data.fields));
         ZELTO_TRY(after, parse_where_clause(in));
         input.generics.where_clause = std::move(after);
         ZELTO_TRY(semi, in.parse_sym<1>(";"));
@@ -178,7 +184,6 @@ Status parse_struct_body(ParseStream& in, DeriveInput& input, Ident struct_token
     } else {
         return in.expected(input.generics.where_clause ? "`{` or `;`" : "`{`, `(` or `;`");
     }
-    input.data = std::move(data);
     return ok_status();
 }
 
@@ -186,31 +191,28 @@ Status parse_enum_body(ParseStream& in, DeriveInput& input, Ident enum_token) {
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
     ZELTO_TRY(group, in.parse_group(Delimiter::Brace));
-    DataEnum data{std::move(enum_token), DelimSpan::of(*group), {}};
+    input.data = DataEnum{std::move(enum_token), DelimSpan::of(*group), {}};
+    auto& variants = input.data.get_if<DataEnum>()->variants;
     ParseStream inner = in.enter(*group);
     while (!inner.is_empty()) {
-        ZELTO_TRY(v, parse_variant(inner));
-        data.variants.pairs.push_back({std::move(v), nullopt});
+        ZELTO_CHECK(parse_variant(inner, variants.pairs.emplace_back().value));
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
-        data.variants.pairs.back().punct = comma;
+        variants.pairs.back().punct = comma;
     }
-    input.data = std::move(data);
     return ok_status();
 }
 
 Status parse_union_body(ParseStream& in, DeriveInput& input, Ident union_token) {
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
-    ZELTO_TRY(fields, parse_fields_named(in));
-    input.data = DataUnion{std::move(union_token), std::move(fields)};
-    return ok_status();
+    input.data = DataUnion{std::move(union_token), {}};
+    return parse_fields_named(in, input.data.get_if<DataUnion>()->fields);
 }
 
 }  // namespace
 
-Result<DeriveInput> parse_derive_input(ParseStream& in) {
-    DeriveInput input;
+Status parse_derive_input(ParseStream& in, DeriveInput& input) {
     ZELTO_TRY(attrs, parse_outer_attributes(in));
     input.attrs = std::move(attrs);
     ZELTO_TRY(vis, parse_visibility(in));
@@ -222,13 +224,10 @@ Result<DeriveInput> parse_derive_input(ParseStream& in) {
     ZELTO_TRY(ident, in.parse_ident());
     if (is_reserved_word(ident.text)) return error_at(ident.span, "expected identifier, found keyword `" + ident.text + "`");
     input.ident = std::move(ident);
-    ZELTO_TRY(generics, parse_generics(in));
-    input.generics = std::move(generics);
-    auto body = keyword.text == "struct" ? parse_struct_body(in, input, std::move(keyword))
-                : keyword.text == "enum" ? parse_enum_body(in, input, std::move(keyword))
-                                         : parse_union_body(in, input, std::move(keyword));
-    if (!body) return std::move(body).error();
-    return input;
+    ZELTO_CHECK(parse_generics(in, input.generics));
+    if (keyword.text == "struct") return parse_struct_body(in, input, std::move(keyword));
+    if (keyword.text == "enum") return parse_enum_body(in, input, std::move(keyword));
+    return parse_union_body(in, input, std::move(keyword));
 }
 
 }  // namespace zelto::syntax
