@@ -4,21 +4,30 @@
 namespace zelto::syntax {
 
 bool is_reserved_word(StringView text) {
-    // Sorted, so that a name meets a handful of words rather than all.
+    // Sorted by first letter, with where each letter's words begin, so that
+    // a name meets only the few words that share its first letter.
     static constexpr StringView words[] = {
         "abstract", "as", "async", "await", "become", "box", "break", "const", "continue", "do",
         "dyn", "else", "enum", "extern", "false", "final", "fn", "for", "if", "impl", "in", "let",
         "loop", "macro", "match", "mod", "move", "mut", "override", "priv", "pub", "ref", "return",
         "static", "struct", "trait", "true", "try", "type", "typeof", "unsafe", "unsized", "use",
         "virtual", "where", "while", "yield"};
-    std::size_t low = 0, high = sizeof words / sizeof words[0];
-    while (low < high) {
-        std::size_t mid = (low + high) / 2;
-        int order = words[mid].compare(text);
-        if (order == 0) return true;
-        if (order < 0) low = mid + 1;
-        else high = mid;
-    }
+    constexpr std::size_t kWords = sizeof words / sizeof words[0];
+    static constexpr auto starts = [] {
+        struct Starts {
+            unsigned char at[27];
+        } s{};
+        std::size_t w = 0;
+        for (std::size_t letter = 0; letter <= 26; ++letter) {
+            while (w < kWords && static_cast<std::size_t>(words[w][0] - 'a') < letter) ++w;
+            s.at[letter] = static_cast<unsigned char>(w);
+        }
+        return s;
+    }();
+    if (text.empty() || text[0] < 'a' || text[0] > 'z') return false;
+    std::size_t letter = static_cast<std::size_t>(text[0] - 'a');
+    for (std::size_t w = starts.at[letter]; w < starts.at[letter + 1]; ++w)
+        if (words[w] == text) return true;
     return false;
 }
 
