@@ -81,6 +81,11 @@ Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
 // Out of line, like every branch on a recursive path that holds large
 // nodes (see parse_type.cpp).
 [[gnu::noinline]] Status parse_segment_arguments(ParseStream& in, PathStyle style, PathArguments& out) {
+    // Arguments begin with `::`, `<` or parentheses: most segments end at
+    // a token that is none of these.
+    const TokenTree* next = in.peek();
+    if (!next || next->ident() || next->literal() || next->is_punct(',') || next->is_punct('>'))
+        return ok_status();
     bool turbofish = in.peek_punct("::") && in.peek_punct("<", 2) && !in.peek_punct("<=", 2);
     if (turbofish || (style == PathStyle::Type && in.peek_punct("<") && !in.peek_punct("<="))) {
         out = AngleBracketedArgs();

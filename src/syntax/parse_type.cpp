@@ -219,6 +219,19 @@ Status parse_type(ParseStream& in, Type& out, bool allow_plus) {
     if (guard.too_deep()) return in.too_deep();
     auto t = in.peek();
     if (!t) return in.expected("type");
+    // By the kind of the next tree first: most types are paths, which then
+    // meet no test of punctuation.
+    if (auto id = t->ident()) {
+        StringView word = id->text;
+        if (word == "_") {
+            out = TypeInfer{*in.next()->ident()};
+            return ok_status();
+        }
+        if (word == "impl" || (word == "dyn" && !in.peek_punct("::", 1))) return parse_object_type(in, allow_plus, out);
+        if (word == "fn" || word == "unsafe" || word == "extern") return parse_bare_fn(in, nullopt, out);
+        if (word == "for") return parse_for_type(in, allow_plus, out);
+        return parse_path_type(in, allow_plus, out);
+    }
     // `?Sized + Trait` or `'a + Trait`: a trait object without `dyn`; the
     // lifetime may be in an invisible group.
     if (in.peek_punct("?") || in.peek_lifetime()) return parse_object_type(in, allow_plus, out);
@@ -235,16 +248,7 @@ Status parse_type(ParseStream& in, Type& out, bool allow_plus) {
         return ok_status();
     }
     if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_type(in, allow_plus, out);
-    if (!t->ident()) return in.expected("type");
-    const String& word = t->ident()->text;
-    if (word == "_") {
-        out = TypeInfer{*in.next()->ident()};
-        return ok_status();
-    }
-    if (word == "impl" || (word == "dyn" && !in.peek_punct("::", 1))) return parse_object_type(in, allow_plus, out);
-    if (word == "fn" || word == "unsafe" || word == "extern") return parse_bare_fn(in, nullopt, out);
-    if (word == "for") return parse_for_type(in, allow_plus, out);
-    return parse_path_type(in, allow_plus, out);
+    return in.expected("type");
 }
 
 }  // namespace zelto::syntax
