@@ -12,7 +12,8 @@ bool peek_single_eq(const ParseStream& in) {
 }
 
 Result<GenericParam> parse_generic_param(ParseStream& in) {
-    ZELTO_TRY(attrs, parse_outer_attributes(in));
+    Vector<Attribute> attrs;
+    ZELTO_CHECK(parse_outer_attributes(in, attrs));
     if (in.peek_lifetime()) {
         LifetimeParam p;
         p.attrs = std::move(attrs);

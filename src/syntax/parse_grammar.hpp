@@ -45,9 +45,10 @@ Result<Expr> parse_expr(ParseStream& in);
 Result<Expr> parse_group_expr(ParseStream& in);
 
 Result<Attribute> parse_attribute(ParseStream& in);
-Result<Vector<Attribute>> parse_outer_attributes(ParseStream& in);
+// Appends to `out`.
+Status parse_outer_attributes(ParseStream& in, Vector<Attribute>& out);
 Result<Meta> parse_meta(ParseStream& in);
-Result<Visibility> parse_visibility(ParseStream& in);
+Status parse_visibility(ParseStream& in, Visibility& out);
 Status parse_generics(ParseStream& in, Generics& out);
 Result<WherePredicate> parse_where_predicate(ParseStream& in);
 Status parse_derive_input(ParseStream& in, DeriveInput& out);

@@ -39,14 +39,13 @@ Result<Attribute> parse_attribute(ParseStream& in) {
     return attr;
 }
 
-Result<Vector<Attribute>> parse_outer_attributes(ParseStream& in) {
-    Vector<Attribute> attrs;
+Status parse_outer_attributes(ParseStream& in, Vector<Attribute>& out) {
     while (in.peek_punct("#")) {
         if (in.peek_punct("!", 1)) return in.error("inner attribute is not permitted here");
         ZELTO_TRY(attr, parse_attribute(in));
-        attrs.push_back(std::move(attr));
+        out.push_back(std::move(attr));
     }
-    return attrs;
+    return ok_status();
 }
 
 namespace {
@@ -63,41 +62,42 @@ bool is_restriction(const Group& g) {
 
 }  // namespace
 
-Result<Visibility> parse_visibility(ParseStream& in) {
+Status parse_visibility(ParseStream& in, Visibility& out) {
     // `$vis:vis` arrives as an invisible group, empty for the inherited one.
     if (auto t = in.peek(); t && t->group() && t->group()->delimiter == Delimiter::None) {
         const Group& g = *t->group();
         if (g.stream.empty()) {
             in.next();
-            return Visibility(VisInherited{});
+            return ok_status();
         }
         if (g.stream.trees.front().is_ident("pub")) {
             in.next();
             ParseStream inner = in.enter(g);
-            ZELTO_TRY(vis, parse_visibility(inner));
-            ZELTO_CHECK(inner.expect_end());
-            return std::move(vis);
+            ZELTO_CHECK(parse_visibility(inner, out));
+            return inner.expect_end();
         }
     }
-    auto pub = in.parse_optional_keyword("pub");
-    if (!pub) return Visibility(VisInherited{});
-    auto t = in.peek();
-    if (!t || !t->group() || !is_restriction(*t->group())) return Visibility(VisPublic{std::move(*pub)});
+    if (!in.peek_keyword("pub")) return ok_status();
+    auto t = in.peek(1);
+    if (!t || !t->group() || !is_restriction(*t->group())) {
+        out = VisPublic{*in.next()->ident()};
+        return ok_status();
+    }
+    Ident pub = *in.next()->ident();
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
-    VisRestricted r{std::move(*pub), DelimSpan::of(g), inner.parse_optional_keyword("in"), {}};
+    VisRestricted r{std::move(pub), DelimSpan::of(g), inner.parse_optional_keyword("in"), {}};
     ZELTO_CHECK(parse_path(inner, PathStyle::Mod, r.path));
     ZELTO_CHECK(inner.expect_end());
-    return Visibility(std::move(r));
+    out = std::move(r);
+    return ok_status();
 }
 
 namespace {
 
 Status parse_field(ParseStream& in, bool named, Field& f) {
-    ZELTO_TRY(attrs, parse_outer_attributes(in));
-    f.attrs = std::move(attrs);
-    ZELTO_TRY(vis, parse_visibility(in));
-    f.vis = std::move(vis);
+    ZELTO_CHECK(parse_outer_attributes(in, f.attrs));
+    ZELTO_CHECK(parse_visibility(in, f.vis));
     if (named) {
         ZELTO_TRY(ident, in.parse_ident());
         f.ident = std::move(ident);
@@ -147,9 +147,9 @@ Status parse_fields(ParseStream& in, bool named, Fields& out) {
 }
 
 Status parse_variant(ParseStream& in, Variant& v) {
-    ZELTO_TRY(attrs, parse_outer_attributes(in));
-    v.attrs = std::move(attrs);
-    ZELTO_TRY(vis, parse_visibility(in));
+    ZELTO_CHECK(parse_outer_attributes(in, v.attrs));
+    Visibility vis;
+    ZELTO_CHECK(parse_visibility(in, vis));
     if (!vis.is<VisInherited>()) return error_at_node(vis, "visibility is not permitted on an enum variant");
     ZELTO_TRY(ident, in.parse_ident());
     v.ident = std::move(ident);
@@ -213,10 +213,8 @@ Status parse_union_body(ParseStream& in, DeriveInput& input, Ident union_token) 
 }  // namespace
 
 Status parse_derive_input(ParseStream& in, DeriveInput& input) {
-    ZELTO_TRY(attrs, parse_outer_attributes(in));
-    input.attrs = std::move(attrs);
-    ZELTO_TRY(vis, parse_visibility(in));
-    input.vis = std::move(vis);
+    ZELTO_CHECK(parse_outer_attributes(in, input.attrs));
+    ZELTO_CHECK(parse_visibility(in, input.vis));
     bool is_union = in.peek_keyword("union") && in.peek_ident(1);
     if (!in.peek_keyword("struct") && !in.peek_keyword("enum") && !is_union)
         return in.expected("`struct`, `enum` or `union`");

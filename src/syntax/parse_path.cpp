@@ -302,9 +302,8 @@ Result<BoundLifetimes> parse_bound_lifetimes(ParseStream& in) {
     ZELTO_TRY(lt, in.parse_sym<1>("<"));
     bl.lt = lt;
     while (!in.peek_punct(">")) {
-        ZELTO_TRY(attrs, parse_outer_attributes(in));
         LifetimeParam param;
-        param.attrs = std::move(attrs);
+        ZELTO_CHECK(parse_outer_attributes(in, param.attrs));
         ZELTO_TRY(lifetime, in.parse_lifetime());
         param.lifetime = std::move(lifetime);
         if (in.peek_punct(":") && !in.peek_punct("::")) {

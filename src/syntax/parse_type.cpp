@@ -120,7 +120,8 @@ Status parse_bare_fn_arg(ParseStream& in, BareFnArg& arg) {
     f.paren = DelimSpan::of(*group);
     ParseStream inner = in.enter(*group);
     while (!inner.is_empty()) {
-        ZELTO_TRY(attrs, parse_outer_attributes(inner));
+        Vector<Attribute> attrs;
+        ZELTO_CHECK(parse_outer_attributes(inner, attrs));
         bool named = inner.peek_ident() && inner.peek_punct(":", 1) && !inner.peek_punct("::", 1);
         if (inner.peek_punct("...") || (named && inner.peek_punct("...", 2))) {
             BareVariadic v;
