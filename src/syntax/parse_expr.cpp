@@ -441,6 +441,14 @@ Result<Expr> parse_expr(ParseStream& in) {
     // Two levels: a nested expression costs several frames of stack.
     auto guard = in.nest(2);
     if (guard.too_deep()) return in.too_deep();
+    // A literal that nothing continues (a doc comment's text, an attribute's
+    // value, an array length) skips the levels of precedence, which would
+    // each pass it up; it is nested as deep as parse_unary would nest it.
+    if (in.peek_literal() && (!in.peek(1) || in.peek_punct(",", 1) || in.peek_punct(";", 1))) {
+        auto unary = in.nest();
+        if (unary.too_deep()) return in.too_deep();
+        return Expr(ExprLit{*in.next()->literal()});
+    }
     return parse_assign(in);
 }
 
