@@ -186,6 +186,8 @@ Status parse_path(ParseStream& in, PathStyle style, Path& out) {
     // `$p:path` arrives as an invisible group holding the whole path.
     if (in.peek_group(Delimiter::None)) return parse_path_group(in, style, out);
     out.leading_colon = in.parse_optional_sym<2>("::");
+    // Most paths are one segment: room for just that one, made in place.
+    out.segments.pairs.reserve(1);
     ZELTO_CHECK(parse_segment(in, style, out));
     return parse_more_segments(in, style, out);
 }
