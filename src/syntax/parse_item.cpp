@@ -39,6 +39,12 @@ Result<Attribute> parse_attribute(ParseStream& in) {
     return attr;
 }
 
+std::size_t list_room(const Group& group) {
+    std::size_t commas = 0;
+    for (const TokenTree& tree : group.stream.trees) commas += tree.is_punct(',');
+    return commas + 1;
+}
+
 Status parse_outer_attributes(ParseStream& in, Vector<Attribute>& out) {
     while (in.peek_punct("#")) {
         if (in.peek_punct("!", 1)) return in.error("inner attribute is not permitted here");
@@ -107,19 +113,11 @@ Status parse_field(ParseStream& in, bool named, Field& f) {
     return parse_type(in, f.ty);
 }
 
-// One more than the commas at the top of a field list: room for every field
-// (and for the commas between generic arguments, which count too).
-std::size_t field_room(const Group& group) {
-    std::size_t commas = 0;
-    for (const TokenTree& tree : group.stream.trees) commas += tree.is_punct(',');
-    return commas + 1;
-}
-
 // The fields of `group`, which was just consumed, read into `fields`.
 Status parse_field_list(ParseStream& in, const Group& group, bool named, Punctuated<Field, Sym<1>>& fields) {
     ParseStream inner = in.enter(group);
     if (inner.is_empty()) return ok_status();
-    fields.pairs.reserve(field_room(group));
+    fields.pairs.reserve(list_room(group));
     while (!inner.is_empty()) {
         ZELTO_CHECK(parse_field(inner, named, fields.pairs.emplace_back().value));
         if (inner.is_empty()) break;

@@ -31,6 +31,7 @@ namespace {
         return ok_status();
     }
     TypeTuple tuple{DelimSpan::of(g), {}};
+    tuple.elems.pairs.reserve(list_room(g));
     Type& first = tuple.elems.pairs.emplace_back().value;
     ZELTO_CHECK(parse_type(inner, first));
     if (inner.is_empty()) {
