@@ -277,7 +277,7 @@ Status parse_generic_argument(ParseStream& in, GenericArgument& out) {
         return ok_status();
     }
     if (begins_const_argument(in)) return parse_const_generic_argument(in, out);
-    out = Type();
+    // A default made argument holds a default Type.
     Type& ty = *out.get_if<Type>();
     ZELTO_CHECK(parse_type(in, ty));
     if (peek_assoc_separator(in) && is_assoc_name(ty)) {
