@@ -44,10 +44,10 @@ Result<Expr> parse_expr(ParseStream& in);
 // expression, an array, or an expression in an invisible group.
 Result<Expr> parse_group_expr(ParseStream& in);
 
-Result<Attribute> parse_attribute(ParseStream& in);
+Status parse_attribute(ParseStream& in, Attribute& out);
 // Appends to `out`.
 Status parse_outer_attributes(ParseStream& in, Vector<Attribute>& out);
-Result<Meta> parse_meta(ParseStream& in);
+Status parse_meta(ParseStream& in, Meta& out);
 Status parse_visibility(ParseStream& in, Visibility& out);
 Status parse_generics(ParseStream& in, Generics& out);
 Result<WherePredicate> parse_where_predicate(ParseStream& in);

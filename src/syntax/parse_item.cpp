@@ -3,40 +3,38 @@
 
 namespace zelto::syntax {
 
-Result<Meta> parse_meta(ParseStream& in) {
+Status parse_meta(ParseStream& in, Meta& out) {
     // `#[$m]` with `$m:meta` arrives as one invisible group.
     if (in.peek_group(Delimiter::None) && in.peek(1) == nullptr) {
         ParseStream inner = in.enter(*in.next()->group());
-        ZELTO_TRY(meta, parse_meta(inner));
-        ZELTO_CHECK(inner.expect_end());
-        return std::move(meta);
+        ZELTO_CHECK(parse_meta(inner, out));
+        return inner.expect_end();
     }
-    Path path;
+    // A default made meta is a path: the path is read into it.
+    Path& path = *out.get_if<MetaPath>();
     ZELTO_CHECK(parse_path(in, PathStyle::Mod, path));
     if (auto t = in.peek(); t && t->group() && t->group()->delimiter != Delimiter::None) {
         const Group& g = *in.next()->group();
-        return Meta(MetaList{std::move(path), g.delimiter, DelimSpan::of(g), g.stream});
-    }
-    if (in.peek_punct("=")) {
+        Meta list = MetaList{std::move(path), g.delimiter, DelimSpan::of(g), g.stream};
+        out = std::move(list);
+    } else if (in.peek_punct("=")) {
         auto eq = in.parse_sym<1>("=").value();
         ZELTO_TRY(value, parse_expr(in));
-        return Meta(MetaNameValue{std::move(path), eq, std::move(value)});
+        Meta name_value = MetaNameValue{std::move(path), eq, std::move(value)};
+        out = std::move(name_value);
     }
-    return Meta(std::move(path));
+    return ok_status();
 }
 
-Result<Attribute> parse_attribute(ParseStream& in) {
-    Attribute attr;
+Status parse_attribute(ParseStream& in, Attribute& attr) {
     ZELTO_TRY(pound, in.parse_sym<1>("#"));
     attr.pound = pound;
     attr.bang = in.parse_optional_sym<1>("!");
     ZELTO_TRY(group, in.parse_group(Delimiter::Bracket));
     attr.bracket = DelimSpan::of(*group);
     ParseStream inner = in.enter(*group);
-    ZELTO_TRY(meta, parse_meta(inner));
-    ZELTO_CHECK(inner.expect_end());
-    attr.meta = std::move(meta);
-    return attr;
+    ZELTO_CHECK(parse_meta(inner, attr.meta));
+    return inner.expect_end();
 }
 
 std::size_t list_room(const Group& group) {
@@ -46,10 +44,15 @@ std::size_t list_room(const Group& group) {
 }
 
 Status parse_outer_attributes(ParseStream& in, Vector<Attribute>& out) {
+    if (!in.peek_punct("#")) return ok_status();
+    // Room for the attributes that follow, each `#` and brackets, so that
+    // each is made in place.
+    std::size_t count = 0;
+    while (in.peek_punct("#", 2 * count) && in.peek_group(Delimiter::Bracket, 2 * count + 1)) ++count;
+    out.reserve(out.size() + count);
     while (in.peek_punct("#")) {
         if (in.peek_punct("!", 1)) return in.error("inner attribute is not permitted here");
-        ZELTO_TRY(attr, parse_attribute(in));
-        out.push_back(std::move(attr));
+        ZELTO_CHECK(parse_attribute(in, out.emplace_back()));
     }
     return ok_status();
 }
