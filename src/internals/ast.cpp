@@ -22,16 +22,26 @@ syntax::Vector<const FieldModel*> ModelBody::every_field() const {
         for (const auto& field : fields) out.push_back(&field);
     };
     if (auto s = as_struct()) {
+        out.reserve(s->fields.size());
         add(s->fields);
     } else {
+        std::size_t count = 0;
+        for (const auto& variant : as_enum()->variants) count += variant.fields.size();
+        out.reserve(count);
         for (const auto& variant : as_enum()->variants) add(variant.fields);
     }
     return out;
 }
 
 bool ModelBody::any_field_has_getter() const {
-    for (const FieldModel* field : every_field())
-        if (field->attrs.getter()) return true;
+    auto any_getter = [](const syntax::Vector<FieldModel>& fields) {
+        for (const auto& field : fields)
+            if (field.attrs.getter()) return true;
+        return false;
+    };
+    if (auto s = as_struct()) return any_getter(s->fields);
+    for (const auto& variant : as_enum()->variants)
+        if (any_getter(variant.fields)) return true;
     return false;
 }
 

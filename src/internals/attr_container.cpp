@@ -318,9 +318,8 @@ ContainerAttrs ContainerAttrs::from_item(const ErrorCollector& collector,
             scan_repr_for_packed(list->tokens, attrs.repr_packed_);
     }
 
-    attrs.wire_names_ = WireNames::from_slots(SpannedName::from_ident(strip_raw_prefix(item.ident)),
-                                              std::move(slots.names.serialize),
-                                              std::move(slots.names.deserialize), nullptr);
+    attrs.wire_names_ = WireNames::from_slots(SpannedName::from_ident(item.ident), slots.names.serialize,
+                                              slots.names.deserialize, nullptr);
     attrs.transparent_ = slots.transparent.take();
     attrs.deny_unknown_fields_ = slots.deny_unknown_fields.take();
     attrs.default_policy_ = slots.default_policy.take().value_or(DefaultPolicy{});

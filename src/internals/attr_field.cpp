@@ -133,7 +133,7 @@ FieldAttrs FieldAttrs::from_field(const ErrorCollector& collector, std::size_t i
                                   const DefaultPolicy& container_default,
                                   const syntax::Ident& private_module) {
     FieldSlots slots(collector);
-    SpannedName source = field.ident ? SpannedName::from_ident(strip_raw_prefix(*field.ident))
+    SpannedName source = field.ident ? SpannedName::from_ident(*field.ident)
                                      : SpannedName{syntax::to_string(index), syntax::Span::call_site()};
 
     if (const BorrowRequest* request = enclosing_variant_borrow(variant))

@@ -29,12 +29,11 @@ public:
     void assign(const Path& path, T value) {
         syntax::TokenStream origin;
         to_tokens(path, origin);
-        if (value_) {
+        if (held_) {
             collector_->report_at_tokens(origin, duplicate_attribute_message(keyword_));
             return;
         }
-        origin_ = std::move(origin);
-        value_ = std::move(value);
+        held_.emplace(Held{std::move(origin), std::move(value)});
     }
 
     template <class Path>
@@ -44,23 +43,32 @@ public:
 
     // Silently keeps an earlier value.
     void fill_if_empty(T value) {
-        if (!value_) value_ = std::move(value);
+        if (!held_) held_.emplace(Held{syntax::TokenStream(), std::move(value)});
     }
 
-    bool has_value() const { return value_.has_value(); }
+    bool has_value() const { return held_.has_value(); }
 
-    syntax::Optional<T> take() { return std::move(value_); }
+    syntax::Optional<T> take() {
+        if (!held_) return syntax::nullopt;
+        return std::move(held_->value);
+    }
 
     syntax::Optional<std::pair<syntax::TokenStream, T>> take_with_origin() {
-        if (!value_) return syntax::nullopt;
-        return std::pair{std::move(origin_), std::move(*value_)};
+        if (!held_) return syntax::nullopt;
+        return std::pair{std::move(held_->origin), std::move(held_->value)};
     }
 
 private:
+    // The origin lives with the value: most slots stay empty, and an empty
+    // one is then nothing to destroy.
+    struct Held {
+        syntax::TokenStream origin;
+        T value;
+    };
+
     const ErrorCollector* collector_;
     syntax::StringView keyword_;
-    syntax::TokenStream origin_;
-    syntax::Optional<T> value_;
+    syntax::Optional<Held> held_;
 };
 
 struct NoValue {};

@@ -22,8 +22,7 @@ struct NameSlots {
         : names(collector, "rename"), aliases(collector, "rename") {}
 
     WireNames take(SpannedName source) {
-        return WireNames::from_slots(std::move(source), std::move(names.serialize),
-                                     std::move(names.deserialize), &aliases);
+        return WireNames::from_slots(std::move(source), names.serialize, names.deserialize, &aliases);
     }
 
     SidedSlots<SpannedName> names;

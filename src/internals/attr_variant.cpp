@@ -93,7 +93,7 @@ VariantAttrs VariantAttrs::from_variant(const ErrorCollector& collector,
     });
 
     VariantAttrs attrs;
-    attrs.wire_names_ = slots.names.take(SpannedName::from_ident(strip_raw_prefix(variant.ident)));
+    attrs.wire_names_ = slots.names.take(SpannedName::from_ident(variant.ident));
     attrs.rename_all_cases_ = take_case_rules(slots.rename_all);
     attrs.serialize_bound_ = slots.bound.serialize.take();
     attrs.deserialize_bound_ = slots.bound.deserialize.take();

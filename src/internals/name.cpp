@@ -7,7 +7,7 @@
 namespace zelto::internals {
 
 SpannedName SpannedName::from_ident(const syntax::Ident& ident) {
-    return SpannedName{ident.text, ident.span};
+    return SpannedName{syntax::String(ident.unraw()), ident.span};
 }
 
 SpannedName SpannedName::from_string_literal(const LitStr& lit) {
@@ -18,8 +18,8 @@ void to_tokens(const SpannedName& name, syntax::TokenStream& out) {
     out.push(syntax::string_literal(name.text, name.span));
 }
 
-WireNames WireNames::from_slots(SpannedName source, AttrSlot<SpannedName> ser,
-                                AttrSlot<SpannedName> de, ListSlot<SpannedName>* aliases) {
+WireNames WireNames::from_slots(SpannedName source, AttrSlot<SpannedName>& ser,
+                                AttrSlot<SpannedName>& de, ListSlot<SpannedName>* aliases) {
     WireNames names;
     if (aliases)
         for (SpannedName& alias : aliases->take()) names.de_aliases_.insert(std::move(alias));
@@ -33,8 +33,9 @@ WireNames WireNames::from_slots(SpannedName source, AttrSlot<SpannedName> ser,
 }
 
 void WireNames::apply_case_rules(CaseRule ser, CaseRule de, Converter convert) {
-    if (!ser_explicit_) ser_name_.text = convert(ser, ser_name_.text);
-    if (!de_explicit_) de_name_.text = convert(de, de_name_.text);
+    // Unchanged converts a name to itself: it is left without a copy.
+    if (!ser_explicit_ && ser != CaseRule::Unchanged) ser_name_.text = convert(ser, ser_name_.text);
+    if (!de_explicit_ && de != CaseRule::Unchanged) de_name_.text = convert(de, de_name_.text);
     de_aliases_.insert(de_name_);
 }
 

@@ -19,7 +19,7 @@ struct SpannedName {
     syntax::String text;
     syntax::Span span;
 
-    // The caller removes any "r#" first.
+    // The identifier without any leading "r#", at its location.
     static SpannedName from_ident(const syntax::Ident& ident);
     static SpannedName from_string_literal(const LitStr& lit);
 
@@ -29,11 +29,6 @@ struct SpannedName {
     }
 };
 
-// The identifier without any leading "r#", at the same location.
-inline syntax::Ident strip_raw_prefix(const syntax::Ident& ident) {
-    return syntax::Ident{syntax::String(ident.unraw()), ident.span};
-}
-
 // One string literal of the text, at the name's location.
 void to_tokens(const SpannedName& name, syntax::TokenStream& out);
 
@@ -41,9 +36,9 @@ class WireNames {
 public:
     // Aliases enter the accepted set first, in push order, so an alias equal
     // to the deserialize name keeps the alias's location. `aliases` is
-    // absent for the container.
-    static WireNames from_slots(SpannedName source, AttrSlot<SpannedName> ser,
-                                AttrSlot<SpannedName> de, ListSlot<SpannedName>* aliases);
+    // absent for the container. The slots' values are taken.
+    static WireNames from_slots(SpannedName source, AttrSlot<SpannedName>& ser,
+                                AttrSlot<SpannedName>& de, ListSlot<SpannedName>* aliases);
 
     const SpannedName& ser_name() const { return ser_name_; }
     const SpannedName& de_name() const { return de_name_; }

@@ -33,15 +33,14 @@ void rewrite_self_in_input(DeriveInput& input) {
     rewriter.rewrite_data(input.data);
 }
 
-SelfTypeRewriter::SelfTypeRewriter(const DeriveInput& input) {
-    TokenStream tokens;
-    tokens.push(input.ident);
-    tokens.append(type_generics_tokens(input.generics));
-    self_type_ = parse_self_path(tokens);
-}
-
-Path SelfTypeRewriter::self_type_at(Span span) const {
-    return parse_self_path(apply_span_to_stream(tokens_of(self_type_), span));
+Path SelfTypeRewriter::self_type_at(Span span) {
+    if (!self_type_) {
+        TokenStream tokens;
+        tokens.push(input_.ident);
+        tokens.append(type_generics_tokens(input_.generics));
+        self_type_ = parse_self_path(tokens);
+    }
+    return parse_self_path(apply_span_to_stream(tokens_of(*self_type_), span));
 }
 
 void SelfTypeRewriter::rewrite_data(Data& data) {

@@ -18,11 +18,13 @@ void rewrite_self_in_input(syntax::DeriveInput& input);
 
 class SelfTypeRewriter {
 public:
-    // The derived type path `Name<params>` of `input` (names only).
-    explicit SelfTypeRewriter(const syntax::DeriveInput& input);
+    // Rewrites towards the derived type path `Name<params>` of `input`
+    // (names only), which is read only when a `Self` is met: most
+    // definitions have none. Rewriting changes no parameter's name.
+    explicit SelfTypeRewriter(const syntax::DeriveInput& input) : input_(input) {}
 
     // A fresh copy of the derived type path, every token at `span`.
-    syntax::Path self_type_at(syntax::Span span) const;
+    syntax::Path self_type_at(syntax::Span span);
 
     void rewrite_data(syntax::Data& data);
     void rewrite_generics(syntax::Generics& generics);
@@ -47,7 +49,8 @@ public:
 private:
     void rewrite_fields(syntax::Fields& fields);
 
-    syntax::Path self_type_;
+    const syntax::DeriveInput& input_;
+    syntax::Optional<syntax::Path> self_type_;
 };
 
 }  // namespace zelto::internals

@@ -559,8 +559,10 @@ struct Constraint {
 };
 
 // A const argument: a literal, `{ expr }`, or `-literal`. A bare path
-// argument `N` parses as a Type, as the compiler reads it.
-struct GenericArgument : OneOf<Lifetime, Type, Expr, AssocType, AssocConst, Constraint> {
+// argument `N` parses as a Type, as the compiler reads it. A type comes
+// first, so that a default made argument is the one the parser most often
+// reads into.
+struct GenericArgument : OneOf<Type, Lifetime, Expr, AssocType, AssocConst, Constraint> {
     using OneOf::OneOf;
     ZELTO_SYNTAX_NODE_MEMBERS(GenericArgument);
 };

@@ -19,8 +19,8 @@ Status read_entries(ParseStream& in, MetaHandler handler) {
             ParseStream inner = in.enter(*in.next()->group());
             ZELTO_CHECK(read_entries(inner, handler));
         } else {
-            ZELTO_TRY(path, parse_path(in, PathStyle::Mod));
-            MetaEntry entry(std::move(path), in);
+            MetaEntry entry(Path(), in);
+            ZELTO_CHECK(parse_path(in, PathStyle::Mod, entry.path));
             ZELTO_CHECK(handler(entry));
         }
         if (in.is_empty()) break;

@@ -17,28 +17,50 @@ auto parse_all(const TokenStream& tokens, Parse parse) -> decltype(parse(std::de
     return result;
 }
 
+// The definition read straight into `out`, which the driver then gets
+// without the moves of a Result.
+Status parse_whole_derive_input(const TokenStream& tokens, DeriveInput& out) {
+    ParseStream in(tokens);
+    ZELTO_CHECK(parse_derive_input(in, out));
+    return in.expect_end();
+}
+
 }  // namespace
 
 Result<DeriveInput> parse_derive_input(const TokenStream& tokens) {
-    return parse_all(tokens, [](ParseStream& in) { return parse_derive_input(in); });
+    DeriveInput input;
+    ZELTO_CHECK(parse_whole_derive_input(tokens, input));
+    return input;
 }
 
 Result<TokenStream> drive_derive_input(const TokenStream& tokens, DeriveDriver driver) {
-    Result<DeriveInput> parsed = parse_derive_input(tokens);
-    if (!parsed) return std::move(parsed).error();
-    return driver(*parsed);
+    DeriveInput input;
+    ZELTO_CHECK(parse_whole_derive_input(tokens, input));
+    return driver(input);
 }
 
 Result<Type> parse_type(const TokenStream& tokens) {
-    return parse_all(tokens, [](ParseStream& in) { return parse_type(in); });
+    return parse_all(tokens, [](ParseStream& in) -> Result<Type> {
+        Type ty;
+        ZELTO_CHECK(parse_type(in, ty));
+        return ty;
+    });
 }
 
 Result<Path> parse_path(const TokenStream& tokens) {
-    return parse_all(tokens, [](ParseStream& in) { return parse_path(in, PathStyle::Type); });
+    return parse_all(tokens, [](ParseStream& in) -> Result<Path> {
+        Path path;
+        ZELTO_CHECK(parse_path(in, PathStyle::Type, path));
+        return path;
+    });
 }
 
 Result<ExprPath> parse_expr_path(const TokenStream& tokens) {
-    return parse_all(tokens, [](ParseStream& in) { return parse_qualified_path(in, PathStyle::Expr); });
+    return parse_all(tokens, [](ParseStream& in) -> Result<ExprPath> {
+        ExprPath path;
+        ZELTO_CHECK(parse_qualified_path(in, PathStyle::Expr, path.qself, path.path));
+        return path;
+    });
 }
 
 Result<WherePredicates> parse_where_predicates(const TokenStream& tokens) {

@@ -18,9 +18,14 @@ constexpr StringView kOperators[] = {
     "%",   "^",   "&",   "|",   "<",  ">",  "=",  "!",  "?",  ".",  ",",  ";",  ":",  "#",
     "@",   "~",   "$"};
 
+// Every level of precedence asks, so only the operators that begin with the
+// next character are tried.
 StringView peek_operator(const ParseStream& in) {
+    auto t = in.peek();
+    auto p = t ? t->punct() : nullptr;
+    if (!p) return {};
     for (auto op : kOperators)
-        if (in.peek_punct(op)) return op;
+        if (op[0] == p->ch && in.peek_punct(op)) return op;
     return {};
 }
 
@@ -31,6 +36,7 @@ Operator take_operator(ParseStream& in, StringView op) {
 }
 
 int binary_precedence(StringView op) {
+    if (op.empty()) return 0;
     if (op == "||") return 1;
     if (op == "&&") return 2;
     if (op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=") return 3;
@@ -44,6 +50,7 @@ int binary_precedence(StringView op) {
 }
 
 bool is_assign_operator(StringView op) {
+    if (op.empty() || op.back() != '=') return false;
     return op == "=" || op == "+=" || op == "-=" || op == "*=" || op == "/=" || op == "%=" ||
            op == "^=" || op == "&=" || op == "|=" || op == "<<=" || op == ">>=";
 }
@@ -139,7 +146,8 @@ Status expect_block(ParseStream& in) {
     }
     if (in.peek_punct("->")) {
         in.parse_sym<2>("->").value();
-        ZELTO_CHECK(parse_type(in, false));
+        Type ty;
+        ZELTO_CHECK(parse_type(in, ty, false));
         return expect_block(in);
     }
     ZELTO_CHECK(parse_expr(in));
@@ -173,14 +181,16 @@ bool begins_control_flow(const ParseStream& in) {
 
 [[gnu::noinline]] Result<Expr> parse_path_expr(ParseStream& in) {
     std::size_t start = in.position();
-    ZELTO_TRY(qpath, parse_qualified_path(in, PathStyle::Expr));
+    Expr e = ExprPath();
+    ExprPath& qpath = *e.get_if<ExprPath>();
+    ZELTO_CHECK(parse_qualified_path(in, PathStyle::Expr, qpath.qself, qpath.path));
     if (!qpath.qself && peek_macro_bang(in)) return Expr(ExprMacro{finish_macro(in, std::move(qpath.path))});
     if (in.peek_group(Delimiter::Brace)) {
         // A struct literal `Path { field: value, .. }`.
         in.next();
         return Expr(ExprVerbatim{in.tokens_since(start)});
     }
-    return Expr(std::move(qpath));
+    return e;
 }
 
 Result<Expr> parse_primary(ParseStream& in) {
@@ -226,8 +236,7 @@ Result<Expr> parse_primary(ParseStream& in) {
     }
     ExprMethodCall call{std::move(e), dot, std::move(member), nullopt, {}, {}};
     if (turbofish) {
-        ZELTO_TRY(args, parse_angle_bracketed_args(in));
-        call.turbofish = std::move(args);
+        ZELTO_CHECK(parse_angle_bracketed_args(in, call.turbofish.emplace()));
     }
     ZELTO_TRY(group, in.parse_group(Delimiter::Parenthesis));
     call.paren = DelimSpan::of(*group);
@@ -308,8 +317,9 @@ Result<Expr> parse_cast(ParseStream& in) {
         guard.add_levels(1);
         if (guard.too_deep()) return in.too_deep();
         Ident as_token = *in.next()->ident();
-        ZELTO_TRY(ty, parse_type(in, false));
-        e = ExprCast{std::move(e), std::move(as_token), std::move(ty)};
+        ExprCast cast{std::move(e), std::move(as_token), {}};
+        ZELTO_CHECK(parse_type(in, *cast.ty, false));
+        e = std::move(cast);
     }
     return e;
 }
@@ -431,6 +441,14 @@ Result<Expr> parse_expr(ParseStream& in) {
     // Two levels: a nested expression costs several frames of stack.
     auto guard = in.nest(2);
     if (guard.too_deep()) return in.too_deep();
+    // A literal that nothing continues (a doc comment's text, an attribute's
+    // value, an array length) skips the levels of precedence, which would
+    // each pass it up; it is nested as deep as parse_unary would nest it.
+    if (in.peek_literal() && (!in.peek(1) || in.peek_punct(",", 1) || in.peek_punct(";", 1))) {
+        auto unary = in.nest();
+        if (unary.too_deep()) return in.too_deep();
+        return Expr(ExprLit{*in.next()->literal()});
+    }
     return parse_assign(in);
 }
 

@@ -12,7 +12,8 @@ bool peek_single_eq(const ParseStream& in) {
 }
 
 Result<GenericParam> parse_generic_param(ParseStream& in) {
-    ZELTO_TRY(attrs, parse_outer_attributes(in));
+    Vector<Attribute> attrs;
+    ZELTO_CHECK(parse_outer_attributes(in, attrs));
     if (in.peek_lifetime()) {
         LifetimeParam p;
         p.attrs = std::move(attrs);
@@ -32,8 +33,7 @@ Result<GenericParam> parse_generic_param(ParseStream& in) {
         p.ident = std::move(ident);
         ZELTO_TRY(colon, in.parse_sym<1>(":"));
         p.colon = colon;
-        ZELTO_TRY(ty, parse_type(in));
-        p.ty = std::move(ty);
+        ZELTO_CHECK(parse_type(in, p.ty));
         if (peek_single_eq(in)) {
             p.eq = in.parse_sym<1>("=").value();
             ZELTO_TRY(value, parse_const_argument(in));
@@ -54,8 +54,7 @@ Result<GenericParam> parse_generic_param(ParseStream& in) {
     }
     if (peek_single_eq(in)) {
         p.eq = in.parse_sym<1>("=").value();
-        ZELTO_TRY(ty, parse_type(in));
-        p.default_type = std::move(ty);
+        ZELTO_CHECK(parse_type(in, p.default_type.emplace()));
     }
     return GenericParam(std::move(p));
 }
@@ -66,9 +65,8 @@ bool ends_where_clause(const ParseStream& in) {
 
 }  // namespace
 
-Result<Generics> parse_generics(ParseStream& in) {
-    Generics g;
-    if (!in.peek_punct("<") || in.peek_punct("<=")) return g;
+Status parse_generics(ParseStream& in, Generics& g) {
+    if (!in.peek_punct("<") || in.peek_punct("<=")) return ok_status();
     g.lt = in.parse_sym<1>("<").value();
     while (!in.peek_punct(">")) {
         ZELTO_TRY(param, parse_generic_param(in));
@@ -78,7 +76,7 @@ Result<Generics> parse_generics(ParseStream& in) {
         g.params.pairs.back().punct = comma;
     }
     g.gt = in.parse_sym<1>(">").value();
-    return g;
+    return ok_status();
 }
 
 Result<WherePredicate> parse_where_predicate(ParseStream& in) {
@@ -96,8 +94,7 @@ Result<WherePredicate> parse_where_predicate(ParseStream& in) {
         ZELTO_TRY(lifetimes, parse_bound_lifetimes(in));
         p.lifetimes = std::move(lifetimes);
     }
-    ZELTO_TRY(ty, parse_type(in, false));
-    p.bounded_ty = std::move(ty);
+    ZELTO_CHECK(parse_type(in, p.bounded_ty, false));
     ZELTO_TRY(colon, in.parse_sym<1>(":"));
     p.colon = colon;
     ZELTO_TRY(bounds, parse_bounds(in));

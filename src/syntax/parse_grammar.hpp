@@ -14,11 +14,14 @@ enum class PathStyle : std::uint8_t {
     Mod,   // no generic arguments; any identifier, keywords included
 };
 
-Result<Path> parse_path(ParseStream& in, PathStyle style);
+// The pieces that read into an `out` parameter fill a default made node in
+// place: the nodes of paths and types are the most often built, and each
+// level of Result around them cost a move and a destruction.
+Status parse_path(ParseStream& in, PathStyle style, Path& out);
 // A path that may begin with a qualified self: `<T as Trait>::x`.
-Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style);
-Result<AngleBracketedArgs> parse_angle_bracketed_args(ParseStream& in);
-Result<GenericArgument> parse_generic_argument(ParseStream& in);
+Status parse_qualified_path(ParseStream& in, PathStyle style, Optional<QSelf>& qself, Path& path);
+Status parse_angle_bracketed_args(ParseStream& in, AngleBracketedArgs& out);
+Status parse_generic_argument(ParseStream& in, GenericArgument& out);
 // A const argument or a const parameter's default: a literal, `-` and a
 // literal, `true`, `false`, a block, an expression in an invisible group
 // (`$n:literal`, `$n:expr`, `$n:block`), or a path.
@@ -33,7 +36,7 @@ Result<Punctuated<Lifetime, Sym<1>>> parse_lifetime_bounds(ParseStream& in);
 
 // `allow_plus` is false where a `+` belongs to the enclosing syntax
 // (`&'a T + ...` is not a reference to a trait object).
-Result<Type> parse_type(ParseStream& in, bool allow_plus = true);
+Status parse_type(ParseStream& in, Type& out, bool allow_plus = true);
 // An expression up to the first token that cannot continue it (`,`, `;`,
 // `=>`, or the end of the input).
 Result<Expr> parse_expr(ParseStream& in);
@@ -41,13 +44,14 @@ Result<Expr> parse_expr(ParseStream& in);
 // expression, an array, or an expression in an invisible group.
 Result<Expr> parse_group_expr(ParseStream& in);
 
-Result<Attribute> parse_attribute(ParseStream& in);
-Result<Vector<Attribute>> parse_outer_attributes(ParseStream& in);
-Result<Meta> parse_meta(ParseStream& in);
-Result<Visibility> parse_visibility(ParseStream& in);
-Result<Generics> parse_generics(ParseStream& in);
+Status parse_attribute(ParseStream& in, Attribute& out);
+// Appends to `out`.
+Status parse_outer_attributes(ParseStream& in, Vector<Attribute>& out);
+Status parse_meta(ParseStream& in, Meta& out);
+Status parse_visibility(ParseStream& in, Visibility& out);
+Status parse_generics(ParseStream& in, Generics& out);
 Result<WherePredicate> parse_where_predicate(ParseStream& in);
-Result<DeriveInput> parse_derive_input(ParseStream& in);
+Status parse_derive_input(ParseStream& in, DeriveInput& out);
 // `where ...` when the next token is `where`; stops before `{`, `;` or the
 // end.
 Result<Optional<WhereClause>> parse_where_clause(ParseStream& in);

@@ -3,49 +3,58 @@
 
 namespace zelto::syntax {
 
-Result<Meta> parse_meta(ParseStream& in) {
+Status parse_meta(ParseStream& in, Meta& out) {
     // `#[$m]` with `$m:meta` arrives as one invisible group.
     if (in.peek_group(Delimiter::None) && in.peek(1) == nullptr) {
         ParseStream inner = in.enter(*in.next()->group());
-        ZELTO_TRY(meta, parse_meta(inner));
-        ZELTO_CHECK(inner.expect_end());
-        return std::move(meta);
+        ZELTO_CHECK(parse_meta(inner, out));
+        return inner.expect_end();
     }
-    ZELTO_TRY(path, parse_path(in, PathStyle::Mod));
+    // A default made meta is a path: the path is read into it.
+    Path& path = *out.get_if<MetaPath>();
+    ZELTO_CHECK(parse_path(in, PathStyle::Mod, path));
     if (auto t = in.peek(); t && t->group() && t->group()->delimiter != Delimiter::None) {
         const Group& g = *in.next()->group();
-        return Meta(MetaList{std::move(path), g.delimiter, DelimSpan::of(g), g.stream});
-    }
-    if (in.peek_punct("=")) {
+        Meta list = MetaList{std::move(path), g.delimiter, DelimSpan::of(g), g.stream};
+        out = std::move(list);
+    } else if (in.peek_punct("=")) {
         auto eq = in.parse_sym<1>("=").value();
         ZELTO_TRY(value, parse_expr(in));
-        return Meta(MetaNameValue{std::move(path), eq, std::move(value)});
+        Meta name_value = MetaNameValue{std::move(path), eq, std::move(value)};
+        out = std::move(name_value);
     }
-    return Meta(std::move(path));
+    return ok_status();
 }
 
-Result<Attribute> parse_attribute(ParseStream& in) {
-    Attribute attr;
+Status parse_attribute(ParseStream& in, Attribute& attr) {
     ZELTO_TRY(pound, in.parse_sym<1>("#"));
     attr.pound = pound;
     attr.bang = in.parse_optional_sym<1>("!");
     ZELTO_TRY(group, in.parse_group(Delimiter::Bracket));
     attr.bracket = DelimSpan::of(*group);
     ParseStream inner = in.enter(*group);
-    ZELTO_TRY(meta, parse_meta(inner));
-    ZELTO_CHECK(inner.expect_end());
-    attr.meta = std::move(meta);
-    return attr;
+    ZELTO_CHECK(parse_meta(inner, attr.meta));
+    return inner.expect_end();
 }
 
-Result<Vector<Attribute>> parse_outer_attributes(ParseStream& in) {
-    Vector<Attribute> attrs;
+std::size_t list_room(const Group& group) {
+    std::size_t commas = 0;
+    for (const TokenTree& tree : group.stream.trees) commas += tree.is_punct(',');
+    return commas + 1;
+}
+
+Status parse_outer_attributes(ParseStream& in, Vector<Attribute>& out) {
+    if (!in.peek_punct("#")) return ok_status();
+    // Room for the attributes that follow, each `#` and brackets, so that
+    // each is made in place.
+    std::size_t count = 0;
+    while (in.peek_punct("#", 2 * count) && in.peek_group(Delimiter::Bracket, 2 * count + 1)) ++count;
+    out.reserve(out.size() + count);
     while (in.peek_punct("#")) {
         if (in.peek_punct("!", 1)) return in.error("inner attribute is not permitted here");
-        ZELTO_TRY(attr, parse_attribute(in));
-        attrs.push_back(std::move(attr));
+        ZELTO_CHECK(parse_attribute(in, out.emplace_back()));
     }
-    return attrs;
+    return ok_status();
 }
 
 namespace {
@@ -62,113 +71,111 @@ bool is_restriction(const Group& g) {
 
 }  // namespace
 
-Result<Visibility> parse_visibility(ParseStream& in) {
+Status parse_visibility(ParseStream& in, Visibility& out) {
     // `$vis:vis` arrives as an invisible group, empty for the inherited one.
     if (auto t = in.peek(); t && t->group() && t->group()->delimiter == Delimiter::None) {
         const Group& g = *t->group();
         if (g.stream.empty()) {
             in.next();
-            return Visibility(VisInherited{});
+            return ok_status();
         }
         if (g.stream.trees.front().is_ident("pub")) {
             in.next();
             ParseStream inner = in.enter(g);
-            ZELTO_TRY(vis, parse_visibility(inner));
-            ZELTO_CHECK(inner.expect_end());
-            return std::move(vis);
+            ZELTO_CHECK(parse_visibility(inner, out));
+            return inner.expect_end();
         }
     }
-    auto pub = in.parse_optional_keyword("pub");
-    if (!pub) return Visibility(VisInherited{});
-    auto t = in.peek();
-    if (!t || !t->group() || !is_restriction(*t->group())) return Visibility(VisPublic{std::move(*pub)});
+    if (!in.peek_keyword("pub")) return ok_status();
+    auto t = in.peek(1);
+    if (!t || !t->group() || !is_restriction(*t->group())) {
+        out = VisPublic{*in.next()->ident()};
+        return ok_status();
+    }
+    Ident pub = *in.next()->ident();
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
-    VisRestricted r{std::move(*pub), DelimSpan::of(g), inner.parse_optional_keyword("in"), {}};
-    ZELTO_TRY(path, parse_path(inner, PathStyle::Mod));
+    VisRestricted r{std::move(pub), DelimSpan::of(g), inner.parse_optional_keyword("in"), {}};
+    ZELTO_CHECK(parse_path(inner, PathStyle::Mod, r.path));
     ZELTO_CHECK(inner.expect_end());
-    r.path = std::move(path);
-    return Visibility(std::move(r));
+    out = std::move(r);
+    return ok_status();
 }
 
 namespace {
 
-Result<Field> parse_field(ParseStream& in, bool named) {
-    Field f;
-    ZELTO_TRY(attrs, parse_outer_attributes(in));
-    f.attrs = std::move(attrs);
-    ZELTO_TRY(vis, parse_visibility(in));
-    f.vis = std::move(vis);
+Status parse_field(ParseStream& in, bool named, Field& f) {
+    ZELTO_CHECK(parse_outer_attributes(in, f.attrs));
+    ZELTO_CHECK(parse_visibility(in, f.vis));
     if (named) {
         ZELTO_TRY(ident, in.parse_ident());
         f.ident = std::move(ident);
         ZELTO_TRY(colon, in.parse_sym<1>(":"));
         f.colon = colon;
     }
-    ZELTO_TRY(ty, parse_type(in));
-    f.ty = std::move(ty);
-    return f;
+    return parse_type(in, f.ty);
 }
 
-Result<Punctuated<Field, Sym<1>>> parse_field_list(ParseStream& inner, bool named) {
-    Punctuated<Field, Sym<1>> fields;
+// The fields of `group`, which was just consumed, read into `fields`.
+Status parse_field_list(ParseStream& in, const Group& group, bool named, Punctuated<Field, Sym<1>>& fields) {
+    ParseStream inner = in.enter(group);
+    if (inner.is_empty()) return ok_status();
+    fields.pairs.reserve(list_room(group));
     while (!inner.is_empty()) {
-        ZELTO_TRY(f, parse_field(inner, named));
-        fields.pairs.push_back({std::move(f), nullopt});
+        ZELTO_CHECK(parse_field(inner, named, fields.pairs.emplace_back().value));
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         fields.pairs.back().punct = comma;
     }
-    return fields;
+    return ok_status();
 }
 
-Result<FieldsNamed> parse_fields_named(ParseStream& in) {
+Status parse_fields_named(ParseStream& in, FieldsNamed& out) {
     ZELTO_TRY(group, in.parse_group(Delimiter::Brace));
-    ParseStream inner = in.enter(*group);
-    ZELTO_TRY(fields, parse_field_list(inner, true));
-    return FieldsNamed{DelimSpan::of(*group), std::move(fields)};
+    out.brace = DelimSpan::of(*group);
+    return parse_field_list(in, *group, true, out.named);
 }
 
-Result<FieldsUnnamed> parse_fields_unnamed(ParseStream& in) {
+// Braced fields when `named`, else parenthesised ones, into `out`.
+Status parse_fields(ParseStream& in, bool named, Fields& out) {
+    if (named) {
+        out = FieldsNamed();
+        return parse_fields_named(in, *out.get_if<FieldsNamed>());
+    }
     ZELTO_TRY(group, in.parse_group(Delimiter::Parenthesis));
-    ParseStream inner = in.enter(*group);
-    ZELTO_TRY(fields, parse_field_list(inner, false));
-    return FieldsUnnamed{DelimSpan::of(*group), std::move(fields)};
+    out = FieldsUnnamed{DelimSpan::of(*group), {}};
+    return parse_field_list(in, *group, false, out.get_if<FieldsUnnamed>()->unnamed);
 }
 
-Result<Variant> parse_variant(ParseStream& in) {
-    Variant v;
-    ZELTO_TRY(attrs, parse_outer_attributes(in));
-    v.attrs = std::move(attrs);
-    ZELTO_TRY(vis, parse_visibility(in));
+Status parse_variant(ParseStream& in, Variant& v) {
+    ZELTO_CHECK(parse_outer_attributes(in, v.attrs));
+    Visibility vis;
+    ZELTO_CHECK(parse_visibility(in, vis));
     if (!vis.is<VisInherited>()) return error_at_node(vis, "visibility is not permitted on an enum variant");
     ZELTO_TRY(ident, in.parse_ident());
     v.ident = std::move(ident);
     if (in.peek_group(Delimiter::Brace)) {
-        ZELTO_TRY(named, parse_fields_named(in));
-        v.fields = std::move(named);
+        ZELTO_CHECK(parse_fields(in, true, v.fields));
     } else if (in.peek_group(Delimiter::Parenthesis)) {
-        ZELTO_TRY(unnamed, parse_fields_unnamed(in));
-        v.fields = std::move(unnamed);
+        ZELTO_CHECK(parse_fields(in, false, v.fields));
     }
     if (in.peek_punct("=") && !in.peek_punct("=>")) {
         auto eq = in.parse_sym<1>("=").value();
         ZELTO_TRY(expr, parse_expr(in));
         v.discriminant = Discriminant{eq, std::move(expr)};
     }
-    return v;
+    return ok_status();
 }
 
 Status parse_struct_body(ParseStream& in, DeriveInput& input, Ident struct_token) {
-    DataStruct data{std::move(struct_token), FieldsUnit{}, nullopt};
+    input.data = DataStruct{std::move(struct_token), FieldsUnit{}, nullopt};
+    DataStruct& data = *input.data.get_if<DataStruct>();
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
     if (in.peek_group(Delimiter::Brace)) {
-        ZELTO_TRY(named, parse_fields_named(in));
-        data.fields = std::move(named);
+        ZELTO_CHECK(parse_fields(in, true, data.fields));
     } else if (in.peek_group(Delimiter::Parenthesis) && !input.generics.where_clause) {
-        ZELTO_TRY(unnamed, parse_fields_unnamed(in));
-        data.fields = std::move(unnamed);
+        ZELTO_CHECK(parse_fields(in, false, data.fields));
         ZELTO_TRY(after, parse_where_clause(in));
         input.generics.where_clause = std::move(after);
         ZELTO_TRY(semi, in.parse_sym<1>(";"));
@@ -178,7 +185,6 @@ Status parse_struct_body(ParseStream& in, DeriveInput& input, Ident struct_token
     } else {
         return in.expected(input.generics.where_clause ? "`{` or `;`" : "`{`, `(` or `;`");
     }
-    input.data = std::move(data);
     return ok_status();
 }
 
@@ -186,35 +192,30 @@ Status parse_enum_body(ParseStream& in, DeriveInput& input, Ident enum_token) {
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
     ZELTO_TRY(group, in.parse_group(Delimiter::Brace));
-    DataEnum data{std::move(enum_token), DelimSpan::of(*group), {}};
+    input.data = DataEnum{std::move(enum_token), DelimSpan::of(*group), {}};
+    auto& variants = input.data.get_if<DataEnum>()->variants;
     ParseStream inner = in.enter(*group);
     while (!inner.is_empty()) {
-        ZELTO_TRY(v, parse_variant(inner));
-        data.variants.pairs.push_back({std::move(v), nullopt});
+        ZELTO_CHECK(parse_variant(inner, variants.pairs.emplace_back().value));
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
-        data.variants.pairs.back().punct = comma;
+        variants.pairs.back().punct = comma;
     }
-    input.data = std::move(data);
     return ok_status();
 }
 
 Status parse_union_body(ParseStream& in, DeriveInput& input, Ident union_token) {
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
-    ZELTO_TRY(fields, parse_fields_named(in));
-    input.data = DataUnion{std::move(union_token), std::move(fields)};
-    return ok_status();
+    input.data = DataUnion{std::move(union_token), {}};
+    return parse_fields_named(in, input.data.get_if<DataUnion>()->fields);
 }
 
 }  // namespace
 
-Result<DeriveInput> parse_derive_input(ParseStream& in) {
-    DeriveInput input;
-    ZELTO_TRY(attrs, parse_outer_attributes(in));
-    input.attrs = std::move(attrs);
-    ZELTO_TRY(vis, parse_visibility(in));
-    input.vis = std::move(vis);
+Status parse_derive_input(ParseStream& in, DeriveInput& input) {
+    ZELTO_CHECK(parse_outer_attributes(in, input.attrs));
+    ZELTO_CHECK(parse_visibility(in, input.vis));
     bool is_union = in.peek_keyword("union") && in.peek_ident(1);
     if (!in.peek_keyword("struct") && !in.peek_keyword("enum") && !is_union)
         return in.expected("`struct`, `enum` or `union`");
@@ -222,13 +223,10 @@ Result<DeriveInput> parse_derive_input(ParseStream& in) {
     ZELTO_TRY(ident, in.parse_ident());
     if (is_reserved_word(ident.text)) return error_at(ident.span, "expected identifier, found keyword `" + ident.text + "`");
     input.ident = std::move(ident);
-    ZELTO_TRY(generics, parse_generics(in));
-    input.generics = std::move(generics);
-    auto body = keyword.text == "struct" ? parse_struct_body(in, input, std::move(keyword))
-                : keyword.text == "enum" ? parse_enum_body(in, input, std::move(keyword))
-                                         : parse_union_body(in, input, std::move(keyword));
-    if (!body) return std::move(body).error();
-    return input;
+    ZELTO_CHECK(parse_generics(in, input.generics));
+    if (keyword.text == "struct") return parse_struct_body(in, input, std::move(keyword));
+    if (keyword.text == "enum") return parse_enum_body(in, input, std::move(keyword));
+    return parse_union_body(in, input, std::move(keyword));
 }
 
 }  // namespace zelto::syntax

@@ -4,21 +4,30 @@
 namespace zelto::syntax {
 
 bool is_reserved_word(StringView text) {
-    // Sorted, so that a name meets a handful of words rather than all.
+    // Sorted by first letter, with where each letter's words begin, so that
+    // a name meets only the few words that share its first letter.
     static constexpr StringView words[] = {
         "abstract", "as", "async", "await", "become", "box", "break", "const", "continue", "do",
         "dyn", "else", "enum", "extern", "false", "final", "fn", "for", "if", "impl", "in", "let",
         "loop", "macro", "match", "mod", "move", "mut", "override", "priv", "pub", "ref", "return",
         "static", "struct", "trait", "true", "try", "type", "typeof", "unsafe", "unsized", "use",
         "virtual", "where", "while", "yield"};
-    std::size_t low = 0, high = sizeof words / sizeof words[0];
-    while (low < high) {
-        std::size_t mid = (low + high) / 2;
-        int order = words[mid].compare(text);
-        if (order == 0) return true;
-        if (order < 0) low = mid + 1;
-        else high = mid;
-    }
+    constexpr std::size_t kWords = sizeof words / sizeof words[0];
+    static constexpr auto starts = [] {
+        struct Starts {
+            unsigned char at[27];
+        } s{};
+        std::size_t w = 0;
+        for (std::size_t letter = 0; letter <= 26; ++letter) {
+            while (w < kWords && static_cast<std::size_t>(words[w][0] - 'a') < letter) ++w;
+            s.at[letter] = static_cast<unsigned char>(w);
+        }
+        return s;
+    }();
+    if (text.empty() || text[0] < 'a' || text[0] > 'z') return false;
+    std::size_t letter = static_cast<std::size_t>(text[0] - 'a');
+    for (std::size_t w = starts.at[letter]; w < starts.at[letter + 1]; ++w)
+        if (words[w] == text) return true;
     return false;
 }
 
@@ -40,12 +49,14 @@ Macro finish_macro(ParseStream& in, Path path) {
 
 namespace {
 
-Result<Ident> parse_segment_ident(ParseStream& in, PathStyle style) {
+Status parse_segment_ident(ParseStream& in, PathStyle style, Ident& out) {
     if (!in.peek_ident()) return in.expected("identifier");
     const Ident& id = *in.peek()->ident();
     if (style != PathStyle::Mod && is_reserved_word(id.text))
         return in.error("expected identifier, found keyword `" + id.text + "`");
-    return *in.next()->ident();
+    out = id;
+    in.next();
+    return ok_status();
 }
 
 Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
@@ -54,16 +65,15 @@ Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
     args.paren = DelimSpan::of(*group);
     ParseStream inner = in.enter(*group);
     while (!inner.is_empty()) {
-        ZELTO_TRY(ty, parse_type(inner));
-        args.inputs.pairs.push_back({std::move(ty), nullopt});
+        ZELTO_CHECK(parse_type(inner, args.inputs.pairs.emplace_back().value));
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         args.inputs.pairs.back().punct = comma;
     }
     if (in.peek_punct("->")) {
-        auto arrow = in.parse_sym<2>("->").value();
-        ZELTO_TRY(ty, parse_type(in, false));
-        args.output = ReturnType{arrow, std::move(ty)};
+        ReturnType& output = args.output.emplace();
+        output.arrow = in.parse_sym<2>("->").value();
+        ZELTO_CHECK(parse_type(in, *output.ty, false));
     }
     return args;
 }
@@ -71,10 +81,15 @@ Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
 // Out of line, like every branch on a recursive path that holds large
 // nodes (see parse_type.cpp).
 [[gnu::noinline]] Status parse_segment_arguments(ParseStream& in, PathStyle style, PathArguments& out) {
+    // Arguments begin with `::`, `<` or parentheses: most segments end at
+    // a token that is none of these.
+    const TokenTree* next = in.peek();
+    if (!next || next->ident() || next->literal() || next->is_punct(',') || next->is_punct('>'))
+        return ok_status();
     bool turbofish = in.peek_punct("::") && in.peek_punct("<", 2) && !in.peek_punct("<=", 2);
     if (turbofish || (style == PathStyle::Type && in.peek_punct("<") && !in.peek_punct("<="))) {
-        ZELTO_TRY(args, parse_angle_bracketed_args(in));
-        out = std::move(args);
+        out = AngleBracketedArgs();
+        ZELTO_CHECK(parse_angle_bracketed_args(in, *out.get_if<AngleBracketedArgs>()));
     } else if (style == PathStyle::Type && in.peek_group(Delimiter::Parenthesis)) {
         ZELTO_TRY(args, parse_parenthesized_args(in));
         out = std::move(args);
@@ -82,19 +97,19 @@ Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
     return ok_status();
 }
 
-Result<PathSegment> parse_segment(ParseStream& in, PathStyle style) {
-    ZELTO_TRY(ident, parse_segment_ident(in, style));
-    PathSegment seg{std::move(ident), {}};
+// A segment appended to `path`.
+Status parse_segment(ParseStream& in, PathStyle style, Path& path) {
+    PathSegment& seg = path.segments.pairs.emplace_back().value;
+    ZELTO_CHECK(parse_segment_ident(in, style, seg.ident));
     if (style != PathStyle::Mod) ZELTO_CHECK(parse_segment_arguments(in, style, seg.arguments));
-    return seg;
+    return ok_status();
 }
 
 // Segments after the first, each introduced by `::`.
 Status parse_more_segments(ParseStream& in, PathStyle style, Path& path) {
     while (in.peek_punct("::") && in.peek_ident(2)) {
         path.segments.pairs.back().punct = in.parse_sym<2>("::").value();
-        ZELTO_TRY(seg, parse_segment(in, style));
-        path.segments.pairs.push_back({std::move(seg), nullopt});
+        ZELTO_CHECK(parse_segment(in, style, path));
     }
     return ok_status();
 }
@@ -134,44 +149,24 @@ bool begins_const_argument(const ParseStream& in) {
     return starts_const_value(ParseStream(*inner, Span::call_site()), true);
 }
 
-[[gnu::noinline]] Result<Path> parse_path_group(ParseStream& in, PathStyle style) {
+[[gnu::noinline]] Status parse_path_group(ParseStream& in, PathStyle style, Path& out) {
     auto guard = in.nest();
     if (guard.too_deep()) return in.too_deep();
     ParseStream inner = in.enter(*in.next()->group());
-    ZELTO_TRY(path, parse_path(inner, style));
-    ZELTO_CHECK(inner.expect_end());
-    return std::move(path);
+    ZELTO_CHECK(parse_path(inner, style, out));
+    return inner.expect_end();
 }
 
-}  // namespace
-
-Result<Path> parse_path(ParseStream& in, PathStyle style) {
-    // `$p:path` arrives as an invisible group holding the whole path.
-    if (in.peek_group(Delimiter::None)) return parse_path_group(in, style);
-    Path path;
-    path.leading_colon = in.parse_optional_sym<2>("::");
-    ZELTO_TRY(first, parse_segment(in, style));
-    path.segments.pairs.push_back({std::move(first), nullopt});
-    ZELTO_CHECK(parse_more_segments(in, style, path));
-    return path;
-}
-
-Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style) {
-    if (!in.peek_punct("<")) {
-        ZELTO_TRY(path, parse_path(in, style));
-        return ExprPath{nullopt, std::move(path)};
-    }
+// `<T as Trait>::x` once `<` is next.
+[[gnu::noinline]] Status parse_qself_path(ParseStream& in, PathStyle style, Optional<QSelf>& qself_out, Path& path) {
     auto guard = in.nest();
     if (guard.too_deep()) return in.too_deep();
-    QSelf qself;
+    QSelf& qself = qself_out.emplace();
     qself.lt = in.parse_sym<1>("<").value();
-    ZELTO_TRY(ty, parse_type(in));
-    qself.ty = std::move(ty);
-    Path path;
+    ZELTO_CHECK(parse_type(in, *qself.ty));
     if (auto as = in.parse_optional_keyword("as")) {
         qself.as_token = std::move(*as);
-        ZELTO_TRY(trait, parse_path(in, PathStyle::Type));
-        path = std::move(trait);
+        ZELTO_CHECK(parse_path(in, PathStyle::Type, path));
         qself.position = path.segments.size();
     }
     ZELTO_TRY(gt, in.parse_sym<1>(">"));
@@ -181,10 +176,25 @@ Result<ExprPath> parse_qualified_path(ParseStream& in, PathStyle style) {
         path.leading_colon = colon2;
     else
         path.segments.pairs.back().punct = colon2;
-    ZELTO_TRY(seg, parse_segment(in, style));
-    path.segments.pairs.push_back({std::move(seg), nullopt});
-    ZELTO_CHECK(parse_more_segments(in, style, path));
-    return ExprPath{std::move(qself), std::move(path)};
+    ZELTO_CHECK(parse_segment(in, style, path));
+    return parse_more_segments(in, style, path);
+}
+
+}  // namespace
+
+Status parse_path(ParseStream& in, PathStyle style, Path& out) {
+    // `$p:path` arrives as an invisible group holding the whole path.
+    if (in.peek_group(Delimiter::None)) return parse_path_group(in, style, out);
+    out.leading_colon = in.parse_optional_sym<2>("::");
+    // Most paths are one segment: room for just that one, made in place.
+    out.segments.pairs.reserve(1);
+    ZELTO_CHECK(parse_segment(in, style, out));
+    return parse_more_segments(in, style, out);
+}
+
+Status parse_qualified_path(ParseStream& in, PathStyle style, Optional<QSelf>& qself, Path& path) {
+    if (!in.peek_punct("<")) return parse_path(in, style, path);
+    return parse_qself_path(in, style, qself, path);
 }
 
 Result<Expr> parse_const_argument(ParseStream& in) {
@@ -201,26 +211,26 @@ Result<Expr> parse_const_argument(ParseStream& in) {
         if (!in.peek_literal()) return in.expected("literal");
         return Expr(ExprUnary{std::move(minus), Expr(ExprLit{*in.next()->literal()})});
     }
-    ZELTO_TRY(path, parse_qualified_path(in, PathStyle::Expr));
-    return Expr(std::move(path));
+    Expr e = ExprPath();
+    ExprPath& path = *e.get_if<ExprPath>();
+    ZELTO_CHECK(parse_qualified_path(in, PathStyle::Expr, path.qself, path.path));
+    return e;
 }
 
-Result<AngleBracketedArgs> parse_angle_bracketed_args(ParseStream& in) {
+Status parse_angle_bracketed_args(ParseStream& in, AngleBracketedArgs& args) {
     auto guard = in.nest();
     if (guard.too_deep()) return in.too_deep();
-    AngleBracketedArgs args;
     args.colon2 = in.parse_optional_sym<2>("::");
     ZELTO_TRY(lt, in.parse_sym<1>("<"));
     args.lt = lt;
     while (!in.peek_punct(">")) {
-        ZELTO_TRY(arg, parse_generic_argument(in));
-        args.args.pairs.push_back({std::move(arg), nullopt});
+        ZELTO_CHECK(parse_generic_argument(in, args.args.pairs.emplace_back().value));
         if (in.peek_punct(">")) break;
         ZELTO_TRY(comma, in.parse_sym<1>(","));
         args.args.pairs.back().punct = comma;
     }
     args.gt = in.parse_sym<1>(">").value();
-    return args;
+    return ok_status();
 }
 
 namespace {
@@ -230,9 +240,10 @@ bool peek_assoc_separator(const ParseStream& in) {
            (in.peek_punct(":") && !in.peek_punct("::"));
 }
 
-[[gnu::noinline]] Result<GenericArgument> parse_const_generic_argument(ParseStream& in) {
+[[gnu::noinline]] Status parse_const_generic_argument(ParseStream& in, GenericArgument& out) {
     ZELTO_TRY(value, parse_const_argument(in));
-    return GenericArgument(std::move(value));
+    out = std::move(value);
+    return ok_status();
 }
 
 // `Name = T`, `Name = 3` or `Name: Bounds`, with `Name` already read as `ty`.
@@ -253,20 +264,27 @@ bool peek_assoc_separator(const ParseStream& in) {
         return GenericArgument(
             AssocConst{std::move(segment.ident), std::move(generics), eq_sym, std::move(value)});
     }
-    ZELTO_TRY(value_ty, parse_type(in));
-    return GenericArgument(
-        AssocType{std::move(segment.ident), std::move(generics), eq_sym, std::move(value_ty)});
+    AssocType assoc{std::move(segment.ident), std::move(generics), eq_sym, {}};
+    ZELTO_CHECK(parse_type(in, assoc.ty));
+    return GenericArgument(std::move(assoc));
 }
 
 }  // namespace
 
-Result<GenericArgument> parse_generic_argument(ParseStream& in) {
-    if (in.peek_lifetime() && !in.peek_punct("+", in.lifetime_trees())) return GenericArgument(in.parse_lifetime().value());
-    if (begins_const_argument(in)) return parse_const_generic_argument(in);
-    auto ty = parse_type(in);
-    if (!ty) return std::move(ty).error();
-    if (peek_assoc_separator(in) && is_assoc_name(ty.value())) return finish_assoc_argument(in, ty.value());
-    return GenericArgument(std::move(ty).value());
+Status parse_generic_argument(ParseStream& in, GenericArgument& out) {
+    if (in.peek_lifetime() && !in.peek_punct("+", in.lifetime_trees())) {
+        out = in.parse_lifetime().value();
+        return ok_status();
+    }
+    if (begins_const_argument(in)) return parse_const_generic_argument(in, out);
+    // A default made argument holds a default Type.
+    Type& ty = *out.get_if<Type>();
+    ZELTO_CHECK(parse_type(in, ty));
+    if (peek_assoc_separator(in) && is_assoc_name(ty)) {
+        ZELTO_TRY(assoc, finish_assoc_argument(in, ty));
+        out = std::move(assoc);
+    }
+    return ok_status();
 }
 
 Result<Punctuated<Lifetime, Sym<1>>> parse_lifetime_bounds(ParseStream& in) {
@@ -286,9 +304,8 @@ Result<BoundLifetimes> parse_bound_lifetimes(ParseStream& in) {
     ZELTO_TRY(lt, in.parse_sym<1>("<"));
     bl.lt = lt;
     while (!in.peek_punct(">")) {
-        ZELTO_TRY(attrs, parse_outer_attributes(in));
         LifetimeParam param;
-        param.attrs = std::move(attrs);
+        ZELTO_CHECK(parse_outer_attributes(in, param.attrs));
         ZELTO_TRY(lifetime, in.parse_lifetime());
         param.lifetime = std::move(lifetime);
         if (in.peek_punct(":") && !in.peek_punct("::")) {
@@ -314,8 +331,7 @@ Result<TraitBound> parse_trait_bound(ParseStream& in) {
         ZELTO_TRY(lifetimes, parse_bound_lifetimes(in));
         b.lifetimes = std::move(lifetimes);
     }
-    ZELTO_TRY(path, parse_path(in, PathStyle::Type));
-    b.path = std::move(path);
+    ZELTO_CHECK(parse_path(in, PathStyle::Type, b.path));
     return b;
 }
 

@@ -26,7 +26,7 @@ Span ParseStream::next_span() const {
     return g ? g->open : t->span();
 }
 
-bool ParseStream::peek_punct(StringView op, std::size_t ahead) const {
+bool ParseStream::peek_punct_rest(StringView op, std::size_t ahead) const {
     for (std::size_t i = 0; i < op.size(); ++i) {
         auto t = peek(ahead + i);
         auto p = t ? t->punct() : nullptr;

@@ -83,7 +83,13 @@ public:
     // The next tree, consumed; null at the end.
     const TokenTree* next() { return is_empty() ? nullptr : &tokens_->trees[pos_++]; }
 
-    bool peek_punct(StringView op, std::size_t ahead = 0) const;
+    // `op` is not empty. Its first character is tested here, where most
+    // tests end.
+    bool peek_punct(StringView op, std::size_t ahead = 0) const {
+        const TokenTree* t = peek(ahead);
+        const Punct* p = t ? t->punct() : nullptr;
+        return p && p->ch == op[0] && (op.size() == 1 || peek_punct_rest(op, ahead));
+    }
     // An identifier with exactly this text (keywords are identifiers).
     bool peek_keyword(StringView text, std::size_t ahead = 0) const;
     bool peek_ident(std::size_t ahead = 0) const;
@@ -151,6 +157,9 @@ public:
     }
 
 private:
+    // The rest of `op` once its first character is there.
+    bool peek_punct_rest(StringView op, std::size_t ahead) const;
+
     ParseStream(const TokenStream& tokens, Span end, NestingDepth* depth, bool end_is_token)
         : tokens_(&tokens), end_(end), end_is_token_(end_is_token), depth_(depth) {}
 

@@ -27,6 +27,10 @@ namespace zelto::syntax {
 // position (`self`, `Self`, `super` and `crate` do).
 bool is_reserved_word(StringView text);
 
+// One more than the commas at the top of a group: room for every element of
+// a comma-separated list in it (commas between generic arguments count too).
+std::size_t list_room(const Group& group);
+
 // True when `!` and a delimited group follow: a macro invocation after its path.
 bool peek_macro_bang(const ParseStream& in);
 // Reads the `!` and the group of a macro invocation whose path was read.

@@ -11,7 +11,7 @@ namespace zelto::syntax {
 namespace {
 
 // A trait object written without `dyn` whose first bound is already read.
-[[gnu::noinline]] Result<Type> finish_bare_trait_object(ParseStream& in, TraitBound first, bool allow_plus) {
+[[gnu::noinline]] Status finish_bare_trait_object(ParseStream& in, TraitBound first, bool allow_plus, Type& out) {
     TypeTraitObject obj;
     obj.bounds.pairs.push_back({TypeParamBound(std::move(first)), nullopt});
     if (allow_plus && in.peek_punct("+")) {
@@ -19,46 +19,57 @@ namespace {
         ZELTO_TRY(rest, parse_bounds(in));
         obj.bounds.pairs.insert(obj.bounds.pairs.end(), rest.pairs.begin(), rest.pairs.end());
     }
-    return Type(std::move(obj));
+    out = std::move(obj);
+    return ok_status();
 }
 
-[[gnu::noinline]] Result<Type> parse_paren_or_tuple(ParseStream& in, bool allow_plus) {
+[[gnu::noinline]] Status parse_paren_or_tuple(ParseStream& in, bool allow_plus, Type& out) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
-    if (inner.is_empty()) return Type(TypeTuple{DelimSpan::of(g), {}});
-    ZELTO_TRY(first, parse_type(inner));
+    if (inner.is_empty()) {
+        out = TypeTuple{DelimSpan::of(g), {}};
+        return ok_status();
+    }
+    TypeTuple tuple{DelimSpan::of(g), {}};
+    tuple.elems.pairs.reserve(list_room(g));
+    Type& first = tuple.elems.pairs.emplace_back().value;
+    ZELTO_CHECK(parse_type(inner, first));
     if (inner.is_empty()) {
         // `(Trait) + Send` is a trait object whose first bound is parenthesised.
         auto tp = first.get_if<TypePath>();
         if (allow_plus && in.peek_punct("+") && tp && !tp->qself)
             return finish_bare_trait_object(in, TraitBound{DelimSpan::of(g), nullopt, nullopt, std::move(tp->path)},
-                                            allow_plus);
-        return Type(TypeParen{DelimSpan::of(g), std::move(first)});
+                                            allow_plus, out);
+        out = TypeParen{DelimSpan::of(g), std::move(first)};
+        return ok_status();
     }
-    TypeTuple tuple{DelimSpan::of(g), {}};
-    tuple.elems.pairs.push_back({std::move(first), nullopt});
     while (!inner.is_empty()) {
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         tuple.elems.pairs.back().punct = comma;
         if (inner.is_empty()) break;
-        ZELTO_TRY(elem, parse_type(inner));
-        tuple.elems.pairs.push_back({std::move(elem), nullopt});
+        ZELTO_CHECK(parse_type(inner, tuple.elems.pairs.emplace_back().value));
     }
-    return Type(std::move(tuple));
+    out = std::move(tuple);
+    return ok_status();
 }
 
-[[gnu::noinline]] Result<Type> parse_slice_or_array(ParseStream& in) {
+[[gnu::noinline]] Status parse_slice_or_array(ParseStream& in, Type& out) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
-    ZELTO_TRY(elem, parse_type(inner));
-    if (inner.is_empty()) return Type(TypeSlice{DelimSpan::of(g), std::move(elem)});
+    Box<Type> elem;
+    ZELTO_CHECK(parse_type(inner, *elem));
+    if (inner.is_empty()) {
+        out = TypeSlice{DelimSpan::of(g), std::move(elem)};
+        return ok_status();
+    }
     ZELTO_TRY(semi, inner.parse_sym<1>(";"));
     ZELTO_TRY(len, parse_expr(inner));
     ZELTO_CHECK(inner.expect_end());
-    return Type(TypeArray{DelimSpan::of(g), std::move(elem), semi, std::move(len)});
+    out = TypeArray{DelimSpan::of(g), std::move(elem), semi, std::move(len)};
+    return ok_status();
 }
 
-[[gnu::noinline]] Result<Type> parse_pointer(ParseStream& in) {
+[[gnu::noinline]] Status parse_pointer(ParseStream& in, Type& out) {
     TypePtr ptr;
     ptr.star = in.parse_sym<1>("*").value();
     if (auto c = in.parse_optional_keyword("const")) {
@@ -68,34 +79,30 @@ namespace {
     } else {
         return in.expected("`const` or `mut`");
     }
-    ZELTO_TRY(elem, parse_type(in, false));
-    ptr.elem = std::move(elem);
-    return Type(std::move(ptr));
+    ZELTO_CHECK(parse_type(in, *ptr.elem, false));
+    out = std::move(ptr);
+    return ok_status();
 }
 
-[[gnu::noinline]] Result<Type> parse_reference(ParseStream& in) {
+[[gnu::noinline]] Status parse_reference(ParseStream& in, Type& out) {
     TypeReference ref;
     ref.and_token = in.parse_sym<1>("&").value();
     if (in.peek_lifetime()) ref.lifetime = in.parse_lifetime().value();
     ref.mut_token = in.parse_optional_keyword("mut");
-    ZELTO_TRY(elem, parse_type(in, false));
-    ref.elem = std::move(elem);
-    return Type(std::move(ref));
+    ZELTO_CHECK(parse_type(in, *ref.elem, false));
+    out = std::move(ref);
+    return ok_status();
 }
 
-Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, Vector<Attribute> attrs) {
-    BareFnArg arg;
-    arg.attrs = std::move(attrs);
+Status parse_bare_fn_arg(ParseStream& in, BareFnArg& arg) {
     if (in.peek_ident() && in.peek_punct(":", 1) && !in.peek_punct("::", 1)) {
         arg.name = *in.next()->ident();
         arg.colon = in.parse_sym<1>(":").value();
     }
-    ZELTO_TRY(ty, parse_type(in, false));
-    arg.ty = std::move(ty);
-    return arg;
+    return parse_type(in, *arg.ty, false);
 }
 
-[[gnu::noinline]] Result<Type> parse_bare_fn(ParseStream& in, Optional<BoundLifetimes> lifetimes) {
+[[gnu::noinline]] Status parse_bare_fn(ParseStream& in, Optional<BoundLifetimes> lifetimes, Type& out) {
     TypeBareFn f;
     if (lifetimes) f.lifetimes = Box<BoundLifetimes>(std::move(*lifetimes));
     if (auto u = in.parse_optional_keyword("unsafe")) f.unsafe_token = Box<Ident>(std::move(*u));
@@ -114,7 +121,8 @@ Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, Vector<Attribute> attrs) {
     f.paren = DelimSpan::of(*group);
     ParseStream inner = in.enter(*group);
     while (!inner.is_empty()) {
-        ZELTO_TRY(attrs, parse_outer_attributes(inner));
+        Vector<Attribute> attrs;
+        ZELTO_CHECK(parse_outer_attributes(inner, attrs));
         bool named = inner.peek_ident() && inner.peek_punct(":", 1) && !inner.peek_punct("::", 1);
         if (inner.peek_punct("...") || (named && inner.peek_punct("...", 2))) {
             BareVariadic v;
@@ -128,31 +136,36 @@ Result<BareFnArg> parse_bare_fn_arg(ParseStream& in, Vector<Attribute> attrs) {
             f.variadic = Box<BareVariadic>(std::move(v));
             break;
         }
-        ZELTO_TRY(arg, parse_bare_fn_arg(inner, std::move(attrs)));
-        f.inputs.pairs.push_back({std::move(arg), nullopt});
+        BareFnArg& arg = f.inputs.pairs.emplace_back().value;
+        arg.attrs = std::move(attrs);
+        ZELTO_CHECK(parse_bare_fn_arg(inner, arg));
         if (inner.is_empty()) break;
         ZELTO_TRY(comma, inner.parse_sym<1>(","));
         f.inputs.pairs.back().punct = comma;
     }
     ZELTO_CHECK(inner.expect_end());
     if (in.peek_punct("->")) {
-        auto arrow = in.parse_sym<2>("->").value();
-        ZELTO_TRY(ret, parse_type(in, false));
-        f.output = ReturnType{arrow, std::move(ret)};
+        ReturnType& output = f.output.emplace();
+        output.arrow = in.parse_sym<2>("->").value();
+        ZELTO_CHECK(parse_type(in, *output.ty, false));
     }
-    return Type(std::move(f));
+    out = std::move(f);
+    return ok_status();
 }
 
-[[gnu::noinline]] Result<Type> parse_path_type(ParseStream& in, bool allow_plus) {
-    ZELTO_TRY(qpath, parse_qualified_path(in, PathStyle::Type));
-    const auto& segs = qpath.path.segments;
-    if (!qpath.qself && segs.back().arguments.is_none() && peek_macro_bang(in)) {
-        return Type(TypeMacro{finish_macro(in, std::move(qpath.path))});
+// `out` holds a default TypePath, which the path is read into.
+[[gnu::noinline]] Status parse_path_type(ParseStream& in, bool allow_plus, Type& out) {
+    TypePath& tp = *out.get_if<TypePath>();
+    ZELTO_CHECK(parse_qualified_path(in, PathStyle::Type, tp.qself, tp.path));
+    if (!tp.qself && tp.path.segments.back().arguments.is_none() && peek_macro_bang(in)) {
+        Type mac = TypeMacro{finish_macro(in, std::move(tp.path))};
+        out = std::move(mac);
+        return ok_status();
     }
-    if (allow_plus && !qpath.qself && in.peek_punct("+"))
-        return finish_bare_trait_object(in, TraitBound{nullopt, nullopt, nullopt, std::move(qpath.path)},
-                                        allow_plus);
-    return Type(TypePath{std::move(qpath.qself), std::move(qpath.path)});
+    if (allow_plus && !tp.qself && in.peek_punct("+"))
+        return finish_bare_trait_object(in, TraitBound{nullopt, nullopt, nullopt, std::move(tp.path)}, allow_plus,
+                                        out);
+    return ok_status();
 }
 
 // Bounds of `impl` and `dyn`: with allow_plus false only the first one.
@@ -165,63 +178,79 @@ Result<Punctuated<TypeParamBound, Sym<1>>> parse_object_bounds(ParseStream& in, 
 }
 
 // `impl A + B`, `dyn A + B`, or the bounds alone.
-[[gnu::noinline]] Result<Type> parse_object_type(ParseStream& in, bool allow_plus) {
+[[gnu::noinline]] Status parse_object_type(ParseStream& in, bool allow_plus, Type& out) {
     Optional<Ident> keyword;
     if (in.peek_ident()) keyword = *in.next()->ident();
     ZELTO_TRY(bounds, parse_object_bounds(in, allow_plus));
-    if (keyword && keyword->text == "impl") return Type(TypeImplTrait{std::move(*keyword), std::move(bounds)});
-    return Type(TypeTraitObject{std::move(keyword), std::move(bounds)});
+    if (keyword && keyword->text == "impl")
+        out = TypeImplTrait{std::move(*keyword), std::move(bounds)};
+    else
+        out = TypeTraitObject{std::move(keyword), std::move(bounds)};
+    return ok_status();
 }
 
 // `for<'a> fn(&'a u8)` or `for<'a> Trait<'a>`.
-[[gnu::noinline]] Result<Type> parse_for_type(ParseStream& in, bool allow_plus) {
+[[gnu::noinline]] Status parse_for_type(ParseStream& in, bool allow_plus, Type& out) {
     ZELTO_TRY(lifetimes, parse_bound_lifetimes(in));
     if (in.peek_keyword("fn") || in.peek_keyword("unsafe") || in.peek_keyword("extern"))
-        return parse_bare_fn(in, std::move(lifetimes));
-    ZELTO_TRY(path, parse_path(in, PathStyle::Type));
+        return parse_bare_fn(in, std::move(lifetimes), out);
+    Path path;
+    ZELTO_CHECK(parse_path(in, PathStyle::Type, path));
     return finish_bare_trait_object(in, TraitBound{nullopt, nullopt, std::move(lifetimes), std::move(path)},
-                                    allow_plus);
+                                    allow_plus, out);
 }
 
-[[gnu::noinline]] Result<Type> parse_type_group(ParseStream& in, bool allow_plus) {
+[[gnu::noinline]] Status parse_type_group(ParseStream& in, bool allow_plus, Type& out) {
     const Group& g = *in.next()->group();
     ParseStream inner = in.enter(g);
-    ZELTO_TRY(elem, parse_type(inner));
+    Box<Type> elem;
+    ZELTO_CHECK(parse_type(inner, *elem));
     ZELTO_CHECK(inner.expect_end());
     // `$p:path + Send`: the path is the first bound of a trait object.
-    auto tp = strip_type_groups(elem).get_if<TypePath>();
+    auto tp = strip_type_groups(*elem).get_if<TypePath>();
     if (allow_plus && in.peek_punct("+") && tp && !tp->qself)
-        return finish_bare_trait_object(in, TraitBound{nullopt, nullopt, nullopt, tp->path}, allow_plus);
-    return Type(TypeGroup{DelimSpan::of(g), std::move(elem)});
+        return finish_bare_trait_object(in, TraitBound{nullopt, nullopt, nullopt, tp->path}, allow_plus, out);
+    out = TypeGroup{DelimSpan::of(g), std::move(elem)};
+    return ok_status();
 }
 
 }  // namespace
 
-Result<Type> parse_type(ParseStream& in, bool allow_plus) {
+Status parse_type(ParseStream& in, Type& out, bool allow_plus) {
     auto guard = in.nest();
     if (guard.too_deep()) return in.too_deep();
     auto t = in.peek();
     if (!t) return in.expected("type");
+    // By the kind of the next tree first: most types are paths, which then
+    // meet no test of punctuation.
+    if (auto id = t->ident()) {
+        StringView word = id->text;
+        if (word == "_") {
+            out = TypeInfer{*in.next()->ident()};
+            return ok_status();
+        }
+        if (word == "impl" || (word == "dyn" && !in.peek_punct("::", 1))) return parse_object_type(in, allow_plus, out);
+        if (word == "fn" || word == "unsafe" || word == "extern") return parse_bare_fn(in, nullopt, out);
+        if (word == "for") return parse_for_type(in, allow_plus, out);
+        return parse_path_type(in, allow_plus, out);
+    }
     // `?Sized + Trait` or `'a + Trait`: a trait object without `dyn`; the
     // lifetime may be in an invisible group.
-    if (in.peek_punct("?") || in.peek_lifetime()) return parse_object_type(in, allow_plus);
+    if (in.peek_punct("?") || in.peek_lifetime()) return parse_object_type(in, allow_plus, out);
     if (auto g = t->group()) {
-        if (g->delimiter == Delimiter::Parenthesis) return parse_paren_or_tuple(in, allow_plus);
-        if (g->delimiter == Delimiter::Bracket) return parse_slice_or_array(in);
-        if (g->delimiter == Delimiter::None) return parse_type_group(in, allow_plus);
+        if (g->delimiter == Delimiter::Parenthesis) return parse_paren_or_tuple(in, allow_plus, out);
+        if (g->delimiter == Delimiter::Bracket) return parse_slice_or_array(in, out);
+        if (g->delimiter == Delimiter::None) return parse_type_group(in, allow_plus, out);
         return in.expected("type");
     }
-    if (in.peek_punct("*")) return parse_pointer(in);
-    if (in.peek_punct("&")) return parse_reference(in);
-    if (in.peek_punct("!")) return Type(TypeNever{in.parse_sym<1>("!").value()});
-    if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_type(in, allow_plus);
-    if (!t->ident()) return in.expected("type");
-    const String& word = t->ident()->text;
-    if (word == "_") return Type(TypeInfer{*in.next()->ident()});
-    if (word == "impl" || (word == "dyn" && !in.peek_punct("::", 1))) return parse_object_type(in, allow_plus);
-    if (word == "fn" || word == "unsafe" || word == "extern") return parse_bare_fn(in, nullopt);
-    if (word == "for") return parse_for_type(in, allow_plus);
-    return parse_path_type(in, allow_plus);
+    if (in.peek_punct("*")) return parse_pointer(in, out);
+    if (in.peek_punct("&")) return parse_reference(in, out);
+    if (in.peek_punct("!")) {
+        out = TypeNever{in.parse_sym<1>("!").value()};
+        return ok_status();
+    }
+    if (in.peek_punct("<") || in.peek_punct("::")) return parse_path_type(in, allow_plus, out);
+    return in.expected("type");
 }
 
 }  // namespace zelto::syntax

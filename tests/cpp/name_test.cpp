@@ -31,7 +31,7 @@ struct Slots {
     ListSlot<SpannedName> aliases;
 
     WireNames build(SpannedName source) {
-        return WireNames::from_slots(std::move(source), std::move(ser), std::move(de), &aliases);
+        return WireNames::from_slots(std::move(source), ser, de, &aliases);
     }
 };
 
@@ -77,7 +77,7 @@ TEST(WireNames, ContainerHasNoAcceptedNames) {
     AttrSlot<SpannedName> de(collector, "rename");
     ser.assign(origin(1), name("x", 2));
     de.assign(origin(1), name("x", 2));
-    WireNames names = WireNames::from_slots(name("S", 3), std::move(ser), std::move(de), nullptr);
+    WireNames names = WireNames::from_slots(name("S", 3), ser, de, nullptr);
     EXPECT_EQ(names.ser_name().text, "x");
     EXPECT_EQ(names.de_name().text, "x");
     EXPECT_TRUE(names.ser_explicit() && names.de_explicit());

@@ -57,8 +57,9 @@ TEST(ParseError, EveryReservedWordAndNoOtherNameIsRefusedAsAName) {
         ASSERT_FALSE(r.ok()) << word;
         EXPECT_EQ(r.error().messages[0].text, String("expected identifier, found keyword `") + word + "`");
     }
-    // Neighbours of the words in order, before the first and after the last.
-    for (const char* name : {"a", "abstrac", "ab", "asyncs", "b", "types", "u32", "yields", "z", "A"})
+    // Neighbours of the words in order, before the first and after the last,
+    // and a letter that begins no word.
+    for (const char* name : {"a", "abstrac", "ab", "asyncs", "b", "n", "types", "u32", "yields", "z", "A"})
         EXPECT_TRUE(parse_derive_input(lex_ok(String("struct ") + name + " {}")).ok()) << name;
 }
 
