@@ -18,8 +18,16 @@ internals::FieldSelector tuple_index_selector(std::size_t index) {
     return internals::FieldSelector{internals::FieldSelector::Index{static_cast<std::uint32_t>(index)}};
 }
 
+// Read off the node rather than off the field's printed tokens: printing a
+// field, its attributes first, to take one span cost more than the rest of
+// a Deserialize derive's work on the field.
 syntax::Span field_location(const internals::FieldModel& field) {
-    return syntax::first_span(syntax::tokens_of(field.source));
+    const syntax::Field& source = field.source;
+    if (!source.attrs.empty()) return source.attrs.front().pound.spans[0];
+    if (const auto* pub = source.vis.get_if<syntax::VisPublic>()) return pub->pub_token.span;
+    if (const auto* restricted = source.vis.get_if<syntax::VisRestricted>()) return restricted->pub_token.span;
+    if (source.ident) return source.ident->span;
+    return syntax::first_span(syntax::tokens_of(source.ty));
 }
 
 Path path_in_type_position(Path path) {

@@ -87,3 +87,28 @@ TEST(SelfPaths, AreTheTypeNameOrTheRemotePathInBothPositions) {
     ASSERT_TRUE(plain->model);
     EXPECT_EQ(self_type_path(*plain->model).segments[0].ident.span, plain->model->ident.span);
 }
+
+// A field's location is the span of its first token, whatever that is.
+TEST(FieldLocation, IsTheSpanOfTheFieldsFirstToken) {
+    const char* definitions[] = {
+        "struct S { a: u8 }",
+        "struct S { pub a: u8 }",
+        "struct S { pub(crate) a: u8 }",
+        "struct S { #[zelto(default)] pub a: u8 }",
+        "struct S { /// text\n a: u8 }",
+        "struct S(u8);",
+        "struct S(pub u8);",
+        "struct S(#[zelto(skip)] u8);",
+        "struct S((u8, u16));",
+        "struct S([u8; 2]);",
+        "struct S(&'static str);",
+        "struct S(<u8 as X>::Y);",
+        "struct S(::a::B);",
+    };
+    for (const char* text : definitions) {
+        auto built = zelto::test::model_of(text);
+        const internals::FieldModel& field = built->field(0);
+        EXPECT_EQ(field_location(field), first_span(tokens_of(field.source))) << text;
+        EXPECT_FALSE(field_location(field).is_call_site()) << text;
+    }
+}
