@@ -2,7 +2,6 @@
 
 #include "bound.hpp"
 #include "self_path.hpp"
-#include "syntax/parse.hpp"
 #include "syntax/quote.hpp"
 
 namespace zelto::ser {
@@ -17,9 +16,13 @@ bool variant_gets_ser_bound(const VariantAttrs& variant) {
     return !variant.skip_serializing() && !variant.serialize_with() && !variant.serialize_bound();
 }
 
+// `_zelto::Serialize` at the call site, made as the parser would make it
+// of those tokens, without quoting and parsing them for every derive.
 syntax::Path serialize_trait_path() {
-    syntax::Result<syntax::Path> path = syntax::parse_path(syntax::quote("_zelto::Serialize", {}));
-    return std::move(path).value();
+    syntax::Path path;
+    path.segments.pairs.push_back({syntax::PathSegment{syntax::make_ident("_zelto"), {}}, syntax::Sym<2>{}});
+    path.segments.pairs.push_back({syntax::PathSegment{syntax::make_ident("Serialize"), {}}, syntax::nullopt});
+    return path;
 }
 
 }  // namespace
