@@ -85,13 +85,13 @@ TokenStream tuple_field_skip_if_call(const syntax::ExprPath& pred, const TokenSt
     return quote("#pred(#field_expr)", {{"pred", pred}, {"field_expr", field_expr}});
 }
 
-void add_length_term(LengthTerms& terms, const FieldModel& field, const TokenStream& value) {
+void add_length_term(LengthTerms& terms, const FieldModel& field, syntax::FunctionRef<TokenStream()> value) {
     const syntax::ExprPath* pred = field.attrs.skip_serializing_if();
     if (!pred) {
         ++terms.always;
         return;
     }
-    terms.conditional.push_back(quote("if #pred(#value) { 0 } else { 1 }", {{"pred", *pred}, {"value", value}}));
+    terms.conditional.push_back(quote("if #pred(#value) { 0 } else { 1 }", {{"pred", *pred}, {"value", value()}}));
 }
 
 bool any_field_serialized(const syntax::Vector<FieldModel>& fields) {

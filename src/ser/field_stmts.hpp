@@ -8,6 +8,7 @@
 #include "internals/ast.hpp"
 #include "length.hpp"
 #include "ser/params.hpp"
+#include "syntax/function_ref.hpp"
 #include "syntax/optional.hpp"
 #include "syntax/token.hpp"
 #include "syntax/vector.hpp"
@@ -43,8 +44,9 @@ syntax::TokenStream tuple_field_skip_if_call(const syntax::ExprPath& pred,
 
 // Counts a serialized field into an announced length: as always written,
 // or, for a field with `skip_serializing_if`, as the term
-// `if #pred(#value) { 0 } else { 1 }`.
-void add_length_term(LengthTerms& terms, const internals::FieldModel& field, const syntax::TokenStream& value);
+// `if #pred(#value) { 0 } else { 1 }`, asking for the value only then.
+void add_length_term(LengthTerms& terms, const internals::FieldModel& field,
+                     syntax::FunctionRef<syntax::TokenStream()> value);
 
 bool any_field_serialized(const syntax::Vector<internals::FieldModel>& fields);
 

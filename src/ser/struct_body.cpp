@@ -88,7 +88,7 @@ ExprOrBlock emit_tuple_struct_body(const SerParams& params, const syntax::Vector
     LengthTerms terms;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].attrs.skip_serializing()) continue;
-        add_length_term(terms, fields[i], field_access_expr(params, fields[i], tuple_index_selector(i)));
+        add_length_term(terms, fields[i], [&, i] { return field_access_expr(params, fields[i], tuple_index_selector(i)); });
     }
     return ExprOrBlock::block(quote(R"(
         let #mut __zelto_state = _zelto::Serializer::serialize_tuple_struct(__serializer, #name, #len)?;
@@ -120,7 +120,7 @@ ExprOrBlock emit_struct_record_body(const SerParams& params, const syntax::Vecto
     LengthTerms terms;
     for (const FieldModel& field : fields) {
         if (field.attrs.skip_serializing()) continue;
-        add_length_term(terms, field, field_access_expr(params, field, field.selector));
+        add_length_term(terms, field, [&] { return field_access_expr(params, field, field.selector); });
     }
     TokenStream start = quote("#tagged as usize", {{"tagged", syntax::bool_ident(!tag.empty())}});
     return ExprOrBlock::block(quote(R"(

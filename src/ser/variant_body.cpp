@@ -33,7 +33,7 @@ ExprOrBlock emit_tuple_variant_body(const TupleVariantSerForm& form, const SerPa
     LengthTerms terms;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].attrs.skip_serializing()) continue;
-        add_length_term(terms, fields[i], syntax::tokens_of(field_ident_for_index(i)));
+        add_length_term(terms, fields[i], [i] { return syntax::tokens_of(field_ident_for_index(i)); });
     }
     TokenStream mut = optional_mut_kw(any_field_serialized(fields));
     TokenStream len = length_expr(quote("0", {}), terms);
@@ -68,7 +68,7 @@ ExprOrBlock emit_struct_variant_body(const StructVariantSerForm& form, const Ser
     LengthTerms terms;
     for (const FieldModel& field : fields) {
         if (field.attrs.skip_serializing()) continue;
-        add_length_term(terms, field, syntax::tokens_of(field.selector));
+        add_length_term(terms, field, [&field] { return syntax::tokens_of(field.selector); });
     }
     TokenStream mut = optional_mut_kw(any_field_serialized(fields));
     TokenStream len = length_expr(quote("0", {}), terms);
