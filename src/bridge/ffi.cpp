@@ -1,7 +1,6 @@
 #include "bridge/ffi.hpp"
 
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <new>
 
@@ -14,7 +13,7 @@ namespace zelto::bridge {
 
 namespace {
 
-syntax::String expand_or_throw(syntax::StringView request, Derive derive) {
+ReplyBytes expand_or_throw(syntax::StringView request, Derive derive) {
     auto decoded = decode_request(request);
     if (decoded.is<TooDeep>()) {
         auto error = syntax::error_at(syntax::Span::call_site(),
@@ -27,7 +26,7 @@ syntax::String expand_or_throw(syntax::StringView request, Derive derive) {
 
 }  // namespace
 
-syntax::String expand(syntax::StringView request, Derive derive) {
+ReplyBytes expand(syntax::StringView request, Derive derive) {
     try {
         return expand_or_throw(request, derive);
     } catch (const Stop& s) {
@@ -49,21 +48,13 @@ extern "C" int zelto_derive_expand(std::uint32_t kind, const std::uint8_t* reque
     using namespace zelto;
     try {
         syntax::StringView bytes(reinterpret_cast<const char*>(request), request_len);
-        syntax::String out;
-        if (kind == 0) {
-            out = bridge::expand(bytes, derive_serialize);
-        } else if (kind == 1) {
-            out = bridge::expand(bytes, derive_deserialize);
-        } else {
-            out = bridge::encode_stop_reply("internal error: unknown derive kind");
-        }
-        // malloc(0) may give null; a reply is never empty anyway.
-        auto* buffer = static_cast<std::uint8_t*>(std::malloc(out.size()));
-        if (buffer == nullptr) return 1;
-        std::memcpy(buffer, out.data(), out.size());
-        *reply = buffer;
-        *reply_len = out.size();
-        return 0;
+        bridge::ReplyBytes out = kind == 0   ? bridge::expand(bytes, derive_serialize)
+                                 : kind == 1 ? bridge::expand(bytes, derive_deserialize)
+                                             : bridge::encode_stop_reply("internal error: unknown derive kind");
+        // A reply is never empty: its tag comes first.
+        *reply_len = out.bytes().size();
+        *reply = reinterpret_cast<std::uint8_t*>(out.release());
+        return *reply == nullptr ? 1 : 0;
     } catch (...) {
         return 1;
     }

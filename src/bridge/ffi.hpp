@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "syntax/string.hpp"
+#include "bridge/wire.hpp"
 #include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
@@ -21,7 +21,7 @@ using Derive = syntax::TokenStream (*)(const syntax::TokenStream&);
 // Decodes `request`, runs `derive` on it and encodes the reply. Every
 // exception of the decoding or of `derive` becomes a stop reply; only a
 // std::bad_alloc while writing that reply escapes.
-syntax::String expand(syntax::StringView request, Derive derive);
+ReplyBytes expand(syntax::StringView request, Derive derive);
 
 }  // namespace zelto::bridge
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -235,13 +236,14 @@ private:
 // Writes records by position into a buffer of its own, grown ahead of
 // them: a record costs one check for room instead of an append per field,
 // and growing copies the bytes once without filling the new ones first, as
-// growing a String would.
+// growing a String would. The buffer is malloc's, so that a reply leaves as
+// it was written.
 class Writer {
 public:
     Writer() = default;
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
-    ~Writer() { ::operator delete(data_); }
+    ~Writer() { std::free(data_); }
 
     // Where the next `n` bytes go; `done` takes the end of what was put there.
     char* room(std::size_t n) {
@@ -250,15 +252,22 @@ public:
     }
     void done(char* end) { size_ = static_cast<std::size_t>(end - data_); }
     syntax::StringView bytes() const { return {data_, size_}; }
+    ReplyBytes take() {
+        ReplyBytes taken(data_, size_);
+        data_ = nullptr;
+        size_ = capacity_ = 0;
+        return taken;
+    }
 
 private:
     void grow(std::size_t n) {
         if (n > SIZE_MAX / 2 - size_) throw std::bad_alloc();
         std::size_t capacity = capacity_ < 512 ? 1024 : 2 * capacity_;
         if (capacity - size_ < n) capacity = size_ + n;
-        char* fresh = static_cast<char*>(::operator new(capacity));
+        char* fresh = static_cast<char*>(std::malloc(capacity));
+        if (fresh == nullptr) throw std::bad_alloc();
         if (size_ != 0) __builtin_memcpy(fresh, data_, size_);
-        ::operator delete(data_);
+        std::free(data_);
         data_ = fresh;
         capacity_ = capacity;
     }
@@ -379,18 +388,20 @@ void encode_trees(const TokenStream& stream, syntax::String& out) {
     out += writer.bytes();
 }
 
-syntax::String encode_tokens_reply(const TokenStream& stream) {
+ReplyBytes::~ReplyBytes() { std::free(data_); }
+
+ReplyBytes encode_tokens_reply(const TokenStream& stream) {
     Writer out;
     out.done(put_u8(out.room(1), static_cast<std::uint8_t>(ReplyTag::Tokens)));
     encode_trees(stream, out);
-    return syntax::String(out.bytes());
+    return out.take();
 }
 
-syntax::String encode_stop_reply(syntax::StringView message) {
+ReplyBytes encode_stop_reply(syntax::StringView message) {
     Writer out;
     out.done(put_u8(out.room(1), static_cast<std::uint8_t>(ReplyTag::Stop)));
     put_text(out, message);
-    return syntax::String(out.bytes());
+    return out.take();
 }
 
 }  // namespace zelto::bridge

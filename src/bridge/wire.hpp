@@ -52,7 +52,29 @@ syntax::OneOf<DecodedRequest, TooDeep> decode_request(syntax::StringView bytes);
 // Appends the streams of `stream` in the format above.
 void encode_trees(const syntax::TokenStream& stream, syntax::String& out);
 
-syntax::String encode_tokens_reply(const syntax::TokenStream& stream);
-syntax::String encode_stop_reply(syntax::StringView message);
+// A reply's bytes in a buffer of malloc's, which the entry hands to the Rust
+// side as it is, to be released through zelto_derive_free.
+class ReplyBytes {
+public:
+    ReplyBytes(char* data, std::size_t size) : data_(data), size_(size) {}
+    ReplyBytes(ReplyBytes&& other) noexcept : data_(other.data_), size_(other.size_) { other.data_ = nullptr; }
+    ReplyBytes& operator=(ReplyBytes&&) = delete;
+    ~ReplyBytes();
+
+    syntax::StringView bytes() const { return {data_, size_}; }
+    // The buffer, which the caller now owns; nothing is left here.
+    char* release() {
+        char* data = data_;
+        data_ = nullptr;
+        return data;
+    }
+
+private:
+    char* data_;
+    std::size_t size_;
+};
+
+ReplyBytes encode_tokens_reply(const syntax::TokenStream& stream);
+ReplyBytes encode_stop_reply(syntax::StringView message);
 
 }  // namespace zelto::bridge

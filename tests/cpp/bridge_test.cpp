@@ -38,19 +38,24 @@ String request_of(const TokenStream& stream, std::uint32_t span_count = kSpans) 
 }
 
 // The output stream of a tokens reply, read back through the request decoder.
-TokenStream tokens_of(const String& reply) {
+TokenStream tokens_of(StringView bytes) {
+    String reply(bytes);
     EXPECT_EQ(reply.at(0), 0) << "expected a tokens reply";
     auto decoded = zelto::bridge::decode_request(u32le(kSpans) + reply.substr(1));
     return decoded.get_if<zelto::bridge::DecodedRequest>()->stream;
 }
 
-String stop_of(const String& reply) {
+String stop_of(StringView bytes) {
+    String reply(bytes);
     EXPECT_EQ(reply.at(0), 1) << "expected a stop reply";
     std::uint32_t len = 0;
     for (int i = 0; i < 4; ++i) len |= std::uint32_t{static_cast<std::uint8_t>(reply.at(1 + i))} << (8 * i);
     EXPECT_EQ(reply.size(), 5 + len);
     return reply.substr(5);
 }
+
+TokenStream tokens_of(const zelto::bridge::ReplyBytes& reply) { return tokens_of(reply.bytes()); }
+String stop_of(const zelto::bridge::ReplyBytes& reply) { return stop_of(reply.bytes()); }
 
 Group group(Delimiter d, TokenStream inner, std::uint32_t span, std::uint32_t open, std::uint32_t close) {
     return Group{d, std::move(inner), Span{span}, Span{open}, Span{close}};
