@@ -28,10 +28,6 @@ bool is_whitespace(char32_t c) {
            c == 0x2028 || c == 0x2029;
 }
 
-bool may_not_be_raw(StringView name) {
-    return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
-}
-
 String char_for_message(char32_t c) {
     String out;
     if (unicode::is_printable(c)) unicode::append_utf8(out, c);
@@ -157,7 +153,7 @@ private:
         if (text_[start] == 'r' && byte_at(start + 1) == '#' && scan::is_ident_start(scan::char_at(text_, start + 2))) {
             std::size_t end = scan::ident_end(text_, start + 2);
             StringView name = text_.substr(start + 2, end - start - 2);
-            if (may_not_be_raw(name))
+            if (scan::may_not_be_raw(name))
                 return fail(start, "`" + String(name) + "` cannot be a raw identifier");
             trees_.push(Ident{String(text_.substr(start, end - start)), span_at(start)});
             pos_ = end;
@@ -184,7 +180,7 @@ private:
             scan::is_ident_start(scan::char_at(text_, name_start + 2))) {
             end = scan::ident_end(text_, name_start + 2);
             StringView name = text_.substr(name_start + 2, end - name_start - 2);
-            if (may_not_be_raw(name))
+            if (scan::may_not_be_raw(name))
                 return fail(start, "`" + String(name) + "` cannot be a raw lifetime");
         } else {
             end = scan::ident_end(text_, name_start);

@@ -150,6 +150,10 @@ LiteralExtent single_quoted(StringView text, std::size_t pos, LiteralKind kind) 
 
 }  // namespace
 
+bool may_not_be_raw(StringView name) {
+    return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
+}
+
 bool is_ident_start(char32_t c) {
     if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     return unicode::is_xid_start(c);

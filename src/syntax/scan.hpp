@@ -20,6 +20,9 @@ std::size_t char_size(StringView text, std::size_t pos);
 // End of the identifier starting at `pos`; `pos` itself when none starts there.
 std::size_t ident_end(StringView text, std::size_t pos);
 
+// The names that `r#` cannot make raw.
+bool may_not_be_raw(StringView name);
+
 enum class Base { Binary, Octal, Decimal, Hexadecimal };
 
 struct LiteralExtent {

@@ -60,10 +60,6 @@ bool ends_in_ascii(StringView text, std::size_t end) {
     return end >= text.size() || static_cast<unsigned char>(text[end]) < 0x80;
 }
 
-bool is_unraw_only(StringView name) {
-    return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
-}
-
 TemplateToken literal_token(StringView text, std::size_t start, const scan::LiteralExtent& extent) {
     if (extent.error) return unsupported_at(start);
     for (std::size_t i = start; i < extent.end; ++i)
@@ -78,7 +74,7 @@ std::size_t raw_ident_end(StringView text, std::size_t start, bool& raw) {
           (class_at(text, start + 2) & kIdentStart);
     if (!raw) return 0;
     std::size_t end = ascii_ident_end(text, start + 2);
-    return is_unraw_only(text.substr(start + 2, end - start - 2)) ? 0 : end;
+    return scan::may_not_be_raw(text.substr(start + 2, end - start - 2)) ? 0 : end;
 }
 
 // An identifier at `start` that a quote, a `#` or a byte beyond ASCII
