@@ -328,6 +328,7 @@ impl Drop for Reply {
     }
 }
 
+/// The core's status, and the address and length of its reply.
 type CoreAnswer = (i32, usize, usize);
 
 /// An upper bound of the core's stack use on one input, taken while the

@@ -15,13 +15,11 @@ Status parse_meta(ParseStream& in, Meta& out) {
     ZELTO_CHECK(parse_path(in, PathStyle::Mod, path));
     if (auto t = in.peek(); t && t->group() && t->group()->delimiter != Delimiter::None) {
         const Group& g = *in.next()->group();
-        Meta list = MetaList{std::move(path), g.delimiter, DelimSpan::of(g), g.stream};
-        out = std::move(list);
+        out = MetaList{std::move(path), g.delimiter, DelimSpan::of(g), g.stream};
     } else if (in.peek_punct("=")) {
         auto eq = in.parse_sym<1>("=").value();
         ZELTO_TRY(value, parse_expr(in));
-        Meta name_value = MetaNameValue{std::move(path), eq, std::move(value)};
-        out = std::move(name_value);
+        out = MetaNameValue{std::move(path), eq, std::move(value)};
     }
     return ok_status();
 }

@@ -158,8 +158,7 @@ Status parse_bare_fn_arg(ParseStream& in, BareFnArg& arg) {
     TypePath& tp = *out.get_if<TypePath>();
     ZELTO_CHECK(parse_qualified_path(in, PathStyle::Type, tp.qself, tp.path));
     if (!tp.qself && tp.path.segments.back().arguments.is_none() && peek_macro_bang(in)) {
-        Type mac = TypeMacro{finish_macro(in, std::move(tp.path))};
-        out = std::move(mac);
+        out = TypeMacro{finish_macro(in, std::move(tp.path))};
         return ok_status();
     }
     if (allow_plus && !tp.qself && in.peek_punct("+"))
