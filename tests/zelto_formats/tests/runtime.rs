@@ -66,15 +66,16 @@ fn flattening_merges_keyed_values_and_refuses_the_rest() {
 }
 
 #[test]
-fn flattened_options_and_maps_take_what_is_left() {
-    let mut entries = vec![
+fn flattened_options_and_maps_see_what_is_held_and_claim_nothing() {
+    let held = vec![
         Some((Content::Str("a"), Content::U8(1))),
         None,
         Some((Content::String("b".to_owned()), Content::U8(2))),
     ];
-    let taken = Option::<BTreeMap<String, u8>>::deserialize(FlatMapDeserializer::<Error>(&mut entries, Default::default()));
-    assert_eq!(taken.unwrap().unwrap().len(), 2);
-    assert!(entries.iter().all(Option::is_none));
+    let mut entries = held.clone();
+    let read = Option::<BTreeMap<String, u8>>::deserialize(FlatMapDeserializer::<Error>(&mut entries, Default::default()));
+    assert_eq!(read.unwrap(), Some(BTreeMap::from([("a".to_owned(), 1), ("b".to_owned(), 2)])));
+    assert_eq!(entries, held);
 }
 
 #[test]

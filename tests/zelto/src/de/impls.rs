@@ -221,6 +221,9 @@ impl<'de, T: Deserialize<'de>> Visitor<'de> for OptionVisitor<T> {
     fn visit_some<D: Deserializer<'de>>(self, deserializer: D) -> Result<Option<T>, D::Error> {
         T::deserialize(deserializer).map(Some)
     }
+    fn visit_flattened_option<D: Deserializer<'de>>(self, deserializer: D) -> Result<Option<T>, Self> {
+        Ok(T::deserialize(deserializer).ok())
+    }
 }
 
 impl<'de, T: Deserialize<'de>> Deserialize<'de> for Option<T> {

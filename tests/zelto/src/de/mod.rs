@@ -261,6 +261,15 @@ pub trait Visitor<'de>: Sized {
         let _ = data;
         Err(A::Error::invalid_type(Unexpected::Enum, &self))
     }
+    /// Offered by a flattened read before `visit_some`: the visitor of an
+    /// `Option` reads its content and is `None` when that fails, since a
+    /// flattened value has no `null` of its own. Every other visitor hands
+    /// itself back and gets `visit_some`.
+    #[doc(hidden)]
+    fn visit_flattened_option<D: Deserializer<'de>>(self, deserializer: D) -> Result<Self::Value, Self> {
+        let _ = deserializer;
+        Err(self)
+    }
 }
 
 /// The elements of a sequence, one at a time; `None` at the end.
