@@ -3,6 +3,7 @@
 
 use std::collections::BTreeMap;
 
+use zelto::__private229::de::Content;
 use zelto::ser::{SerializeMap, SerializeSeq, SerializeStruct, SerializeStructVariant, SerializeTupleVariant};
 use zelto::{Serialize, Serializer};
 use zelto_formats::events::{first_difference, from_events, replay, to_events, Ask, Event};
@@ -204,4 +205,48 @@ fn ignored_values_are_skipped_whole() {
     let (value, asks) = replay::<BTreeMap<String, zelto::de::IgnoredAny>>(&events);
     assert_eq!(value.unwrap().len(), 2);
     assert_eq!(asks, [Ask::Map, Ask::String, Ask::IgnoredAny, Ask::String, Ask::IgnoredAny]);
+}
+
+/// Read through `deserialize_newtype_struct` and `deserialize_option`.
+#[derive(Debug, PartialEq, zelto_derive::Deserialize)]
+struct Chain(Option<Box<Chain>>);
+
+/// Read through `deserialize_enum`.
+#[derive(Debug, PartialEq, zelto_derive::Deserialize)]
+enum Tree {
+    Leaf,
+    Node(Box<Tree>),
+}
+
+fn repeated(events: &[Event], times: usize) -> Vec<Event> {
+    (0..times).flat_map(|_| events.iter().cloned()).collect()
+}
+
+#[test]
+fn nesting_is_bounded() {
+    let variant = Event::NewtypeVariant { name: "E", index: 0, variant: "V" };
+    let shapes: [(&[Event], &[Event]); 5] = [
+        (&[Event::Seq(None)], &[Event::SeqEnd]),
+        (&[Event::Map(None), Event::Str(String::new())], &[Event::MapEnd]),
+        (&[Event::Some], &[]),
+        (&[Event::NewtypeStruct("N")], &[]),
+        (&[variant], &[]),
+    ];
+    let nest = |levels: usize, open: &[Event], close: &[Event]| {
+        let mut events = repeated(open, levels);
+        events.push(Event::U8(0));
+        events.extend(repeated(close, levels));
+        events
+    };
+    for (open, close) in shapes {
+        assert!(from_events::<Content<'_>>(&nest(128, open, close)).is_ok(), "{:?}", open);
+        let error = from_events::<Content<'_>>(&nest(129, open, close)).unwrap_err();
+        assert_eq!(error.to_string(), format!("nesting too deep (at event {})", 128 * open.len()), "{:?}", open);
+    }
+    let mut chain = repeated(&[Event::NewtypeStruct("Chain"), Event::Some], 5_000);
+    chain.extend([Event::NewtypeStruct("Chain"), Event::None]);
+    assert_eq!(from_events::<Chain>(&chain).unwrap_err().to_string(), "nesting too deep (at event 128)");
+    let mut tree = vec![Event::NewtypeVariant { name: "Tree", index: 1, variant: "Node" }; 10_000];
+    tree.push(Event::UnitVariant { name: "Tree", index: 0, variant: "Leaf" });
+    assert_eq!(from_events::<Tree>(&tree).unwrap_err().to_string(), "nesting too deep (at event 128)");
 }

@@ -4,6 +4,11 @@ use zelto::de::{
 
 use super::{Ask, Error, Event};
 
+/// Values nested deeper than this are refused instead of exhausting the
+/// stack. Every event that holds a value counts a level: compound values,
+/// `Some`, newtype structs and variants that are not unit.
+const MAX_DEPTH: usize = 128;
+
 /// Reads a `T` back from `events`; strings and bytes are borrowed from the
 /// list. Every event must be used.
 pub fn from_events<'de, T: Deserialize<'de>>(events: &'de [Event]) -> Result<T, Error> {
@@ -13,7 +18,7 @@ pub fn from_events<'de, T: Deserialize<'de>>(events: &'de [Event]) -> Result<T, 
 /// Like `from_events`, and also returns every request the value made, in
 /// order (also when reading failed).
 pub fn replay<'de, T: Deserialize<'de>>(events: &'de [Event]) -> (Result<T, Error>, Vec<Ask>) {
-    let mut replay = Replay { events, pos: 0, asks: Vec::new() };
+    let mut replay = Replay { events, pos: 0, depth: 0, asks: Vec::new() };
     let result = T::deserialize(&mut replay).and_then(|value| match events.get(replay.pos) {
         None => Ok(value),
         Some(event) => Err(Error::new(format!("trailing event {:?}", event))),
@@ -35,6 +40,7 @@ pub fn replay<'de, T: Deserialize<'de>>(events: &'de [Event]) -> (Result<T, Erro
 struct Replay<'de> {
     events: &'de [Event],
     pos: usize,
+    depth: usize,
     asks: Vec<Ask>,
 }
 
@@ -96,13 +102,31 @@ impl<'de> Replay<'de> {
         }
     }
 
+    /// Reads the content of the event just taken one level deeper; past
+    /// `MAX_DEPTH` the error names that event.
+    fn nested<T>(&mut self, read: impl FnOnce(&mut Self) -> Result<T, Error>) -> Result<T, Error> {
+        if self.depth == MAX_DEPTH {
+            return Err(Error { message: "nesting too deep".to_owned(), event: Some(self.pos.saturating_sub(1)) });
+        }
+        self.depth += 1;
+        let result = read(self);
+        self.depth -= 1;
+        result
+    }
+
     fn compound<V: Visitor<'de>>(&mut self, end: End, visitor: V) -> Result<V::Value, Error> {
-        let value = match end {
-            End::Map | End::Struct | End::StructVariant => visitor.visit_map(Compound { replay: self, end })?,
-            _ => visitor.visit_seq(Compound { replay: self, end })?,
-        };
-        self.expect_end(end)?;
-        Ok(value)
+        self.nested(|replay| {
+            let value = match end {
+                End::Map | End::Struct | End::StructVariant => visitor.visit_map(Compound { replay: &mut *replay, end })?,
+                _ => visitor.visit_seq(Compound { replay: &mut *replay, end })?,
+            };
+            replay.expect_end(end)?;
+            Ok(value)
+        })
+    }
+
+    fn variant_as_map<V: Visitor<'de>>(&mut self, variant: &'static str, body: Body, visitor: V) -> Result<V::Value, Error> {
+        self.nested(|replay| visitor.visit_map(VariantAsMap { replay, variant: Some(variant), body }))
     }
 
     fn visit_next<V: Visitor<'de>>(&mut self, visitor: V) -> Result<V::Value, Error> {
@@ -122,9 +146,9 @@ impl<'de> Replay<'de> {
             Event::Str(v) => visitor.visit_borrowed_str(v),
             Event::Bytes(v) => visitor.visit_borrowed_bytes(v),
             Event::None => visitor.visit_none(),
-            Event::Some => visitor.visit_some(self),
+            Event::Some => self.nested(|replay| visitor.visit_some(replay)),
             Event::Unit | Event::UnitStruct(_) => visitor.visit_unit(),
-            Event::NewtypeStruct(_) => visitor.visit_newtype_struct(self),
+            Event::NewtypeStruct(_) => self.nested(|replay| visitor.visit_newtype_struct(replay)),
             Event::Seq(_) => self.compound(End::Seq, visitor),
             Event::Tuple(_) => self.compound(End::Tuple, visitor),
             Event::TupleStruct { .. } => self.compound(End::TupleStruct, visitor),
@@ -132,15 +156,9 @@ impl<'de> Replay<'de> {
             Event::Struct { .. } => self.compound(End::Struct, visitor),
             Event::Field(key) => visitor.visit_borrowed_str(key),
             Event::UnitVariant { variant, .. } => visitor.visit_borrowed_str(variant),
-            Event::NewtypeVariant { variant, .. } => {
-                visitor.visit_map(VariantAsMap { replay: self, variant: Some(variant), body: Body::Newtype })
-            }
-            Event::TupleVariant { variant, .. } => {
-                visitor.visit_map(VariantAsMap { replay: self, variant: Some(variant), body: Body::Tuple })
-            }
-            Event::StructVariant { variant, .. } => {
-                visitor.visit_map(VariantAsMap { replay: self, variant: Some(variant), body: Body::Struct })
-            }
+            Event::NewtypeVariant { variant, .. } => self.variant_as_map(variant, Body::Newtype, visitor),
+            Event::TupleVariant { variant, .. } => self.variant_as_map(variant, Body::Tuple, visitor),
+            Event::StructVariant { variant, .. } => self.variant_as_map(variant, Body::Struct, visitor),
             other => Err(Error::new(format!("expected a value, found {:?}", other))),
         }
     }
@@ -221,7 +239,7 @@ impl<'de> Deserializer<'de> for &mut Replay<'de> {
         self.asks.push(Ask::Option);
         match self.next()? {
             Event::None => visitor.visit_none(),
-            Event::Some => visitor.visit_some(self),
+            Event::Some => self.nested(|replay| visitor.visit_some(replay)),
             other => Err(Error::new(format!("expected None or Some, found {:?}", other))),
         }
     }
@@ -231,7 +249,7 @@ impl<'de> Deserializer<'de> for &mut Replay<'de> {
         match self.peek() {
             Some(Event::NewtypeStruct(_)) => {
                 self.pos += 1;
-                visitor.visit_newtype_struct(self)
+                self.nested(|replay| visitor.visit_newtype_struct(replay))
             }
             _ => self.visit_next(visitor),
         }
@@ -251,7 +269,10 @@ impl<'de> Deserializer<'de> for &mut Replay<'de> {
             Event::StructVariant { variant, .. } => (*variant, Body::Struct),
             other => return Err(Error::new(format!("expected an enum variant, found {:?}", other))),
         };
-        visitor.visit_enum(Variant { replay: self, variant, body })
+        match body {
+            Body::Unit => visitor.visit_enum(Variant { replay: self, variant, body }),
+            _ => self.nested(|replay| visitor.visit_enum(Variant { replay, variant, body })),
+        }
     }
 
     fn deserialize_ignored_any<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, Error> {

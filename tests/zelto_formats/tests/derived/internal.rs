@@ -1,6 +1,6 @@
 //! An internally tagged enum.
 
-use zelto_formats::events::Event;
+use zelto_formats::events::{from_events, Event};
 use zelto_formats::json;
 
 use crate::structs::Point;
@@ -71,5 +71,38 @@ fn bad_tags_are_refused() {
     ];
     for (text, message) in cases {
         assert_eq!(json_error::<Message<'_>>(text), message, "{}", text);
+    }
+}
+
+/// Every level is read as a map and buffered, then read again from the
+/// buffer: the deepest path through either format.
+#[derive(Debug, PartialEq, zelto_derive::Deserialize)]
+#[zelto(tag = "t")]
+pub enum Nested {
+    Leaf,
+    Node { child: Box<Nested> },
+}
+
+/// `levels` maps, each but the innermost holding the next one, as events
+/// and as JSON.
+fn nested_input(levels: usize) -> (Vec<Event>, String) {
+    let node = [Event::Map(None), Event::str("t"), Event::str("Node"), Event::str("child")];
+    let mut events: Vec<Event> = (1..levels).flat_map(|_| node.iter().cloned()).collect();
+    events.extend([Event::Map(None), Event::str("t"), Event::str("Leaf"), Event::MapEnd]);
+    events.extend((1..levels).map(|_| Event::MapEnd));
+    let text = format!("{}{{\"t\":\"Leaf\"}}{}", r#"{"t":"Node","child":"#.repeat(levels - 1), "}".repeat(levels - 1));
+    (events, text)
+}
+
+#[test]
+fn nesting_is_bounded_on_the_internally_tagged_path() {
+    let expected = (1..128).fold(Nested::Leaf, |child, _| Nested::Node { child: Box::new(child) });
+    let (events, text) = nested_input(128);
+    assert_eq!(from_events::<Nested>(&events).unwrap(), expected);
+    assert_eq!(json::from_str::<Nested>(&text).unwrap(), expected);
+    for levels in [129, 10_000] {
+        let (events, text) = nested_input(levels);
+        assert_eq!(from_events::<Nested>(&events).unwrap_err().to_string(), "nesting too deep (at event 512)");
+        assert_eq!(json_error::<Nested>(&text), "nesting too deep at byte 2560");
     }
 }
