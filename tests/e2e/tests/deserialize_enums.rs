@@ -170,7 +170,7 @@ fn every_enum_error_reaches_the_caller() {
         (json_error::<Closed>(r#""C""#), "unknown variant `C`, expected one of `A`, `B`, `bee` at byte 3"),
         (json_error::<Closed>(r#""Hidden""#), "unknown variant `Hidden`, expected one of `A`, `B`, `bee` at byte 8"),
         (json_error::<Closed>(r#""B""#), "invalid type: unit variant, expected newtype variant at byte 3"),
-        (json_error::<Closed>("1"), "expected a string or an object for an enum at byte 0"),
+        (json_error::<Closed>("1"), "invalid type: integer `1`, expected enum Closed at byte 1"),
         (json_error::<Never>(r#""A""#), "unknown variant `A`, there are no variants at byte 3"),
         (json_error::<ClosedInternal>(r#"{"x":1}"#), "missing field `kind` at byte 6"),
         (json_error::<ClosedInternal>(r#"{"kind":"A","kind":"B"}"#), "duplicate field `kind` at byte 19"),

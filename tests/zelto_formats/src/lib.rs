@@ -11,14 +11,16 @@
 //!     first differing event; [`events::first_difference`] gives that text
 //!     without panicking.
 //!   - [`events::from_events`]`::<T>(&events)` reads a value back,
-//!     borrowing strings and bytes from the list; [`events::replay`] also
+//!     borrowing strings and bytes from the list, and refuses values
+//!     nested deeper than 128 levels; [`events::replay`] also
 //!     returns the [`events::Ask`] list: every `deserialize_*` request with
 //!     its names and field lists, and every `VariantAccess` call.
 //! - [`json`]: round trips through text.
 //!   - [`json::to_string`]`(&value)` and [`json::from_str`]`::<T>(text)`;
 //!     the reader is self-describing, lends unescaped strings from the
-//!     input, reads enums as `"V"` or `{"V": content}`, and reports the
-//!     byte offset of bad input in [`json::Error::offset`].
+//!     input, reads enums as `"V"` or `{"V": content}`, refuses numbers
+//!     too large for a float and nesting deeper than 128 levels, and
+//!     reports the byte offset of bad input in [`json::Error::offset`].
 //!
 //! A typical end-to-end check:
 //!

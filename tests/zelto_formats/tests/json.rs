@@ -2,7 +2,10 @@
 
 use std::borrow::Cow;
 use std::collections::BTreeMap;
+use std::fmt::Debug;
 
+use zelto::de::IgnoredAny;
+use zelto::Deserialize;
 use zelto_formats::json::{from_str, to_string};
 
 #[test]
@@ -55,6 +58,44 @@ fn bad_input_names_its_byte_offset() {
     for (text, message) in cases {
         assert_eq!(from_str::<Vec<u8>>(text).unwrap_err().to_string(), message, "{:?}", text);
     }
+}
+
+#[derive(Debug, PartialEq, zelto_derive::Deserialize)]
+#[zelto(tag = "t", content = "c")]
+enum Adjacent {
+    A(u8),
+}
+
+#[derive(Debug, PartialEq, zelto_derive::Deserialize)]
+enum External {
+    A,
+}
+
+fn error_of<T: for<'de> Deserialize<'de> + Debug>(text: &str) -> String {
+    from_str::<T>(text).unwrap_err().to_string()
+}
+
+#[test]
+fn bad_numbers_and_enum_values_name_what_was_found() {
+    let cases: [(fn(&str) -> String, String, &str); 13] = [
+        (error_of::<f64>, "1e400".into(), "number too large for a float at byte 0"),
+        (error_of::<IgnoredAny>, "[-1e400]".into(), "number too large for a float at byte 1"),
+        (error_of::<f64>, format!("1{}", "0".repeat(400)), "number too large for a float at byte 0"),
+        (error_of::<Vec<f64>>, "[1,1.5e309]".into(), "number too large for a float at byte 3"),
+        (error_of::<Adjacent>, r#"{"t":null,"c":1}"#.into(), "invalid type: unit value, expected variant of enum Adjacent at byte 9"),
+        (error_of::<Adjacent>, r#"{"t":true}"#.into(), "invalid type: boolean `true`, expected variant of enum Adjacent at byte 9"),
+        (error_of::<Adjacent>, r#"{"t":7}"#.into(), "invalid type: integer `7`, expected variant of enum Adjacent at byte 6"),
+        (error_of::<Adjacent>, r#"{"t":-2}"#.into(), "invalid type: integer `-2`, expected variant of enum Adjacent at byte 7"),
+        (error_of::<Adjacent>, r#"{"t":-1.5}"#.into(), "invalid type: floating point `-1.5`, expected variant of enum Adjacent at byte 9"),
+        (error_of::<Adjacent>, r#"{"t":["A"]}"#.into(), "invalid type: sequence, expected variant of enum Adjacent at byte 5"),
+        (error_of::<Adjacent>, r#"{"t":1e999}"#.into(), "number too large for a float at byte 5"),
+        (error_of::<Adjacent>, r#"{"t":}"#.into(), "expected value at byte 5"),
+        (error_of::<External>, "false".into(), "invalid type: boolean `false`, expected enum External at byte 5"),
+    ];
+    for (read, text, message) in cases {
+        assert_eq!(read(&text), message, "{}", text);
+    }
+    assert_eq!(from_str::<f64>("1e-400").unwrap(), 0.0);
 }
 
 #[test]

@@ -1,6 +1,8 @@
+use core::fmt;
+
 use zelto::de::{
-    Deserialize, DeserializeSeed, Deserializer, EnumAccess, Error as _, IgnoredAny, MapAccess, SeqAccess,
-    Unexpected, VariantAccess, Visitor,
+    Deserialize, DeserializeSeed, Deserializer, EnumAccess, Error as _, Expected, IgnoredAny, MapAccess,
+    SeqAccess, Unexpected, VariantAccess, Visitor,
 };
 
 use super::Error;
@@ -55,7 +57,7 @@ impl<'de> Text<'de> {
 }
 
 impl<'de> Parser<'de> {
-    fn error(&self, message: impl core::fmt::Display) -> Error {
+    fn error(&self, message: impl fmt::Display) -> Error {
         Error { message: message.to_string(), offset: Some(self.pos) }
     }
 
@@ -235,9 +237,34 @@ impl<'de> Parser<'de> {
                 return visitor.visit_u64(v);
             }
         }
+        // A float too large parses as infinity, which no JSON text can
+        // write back.
         match text.parse::<f64>() {
-            Ok(v) => visitor.visit_f64(v),
+            Ok(v) if v.is_finite() => visitor.visit_f64(v),
+            Ok(_) => {
+                self.pos = start;
+                Err(self.error("number too large for a float"))
+            }
             Err(_) => Err(self.error("invalid number")),
+        }
+    }
+
+    /// The type error for a value that is neither a string nor an object
+    /// where an enum was expected; the value is read as far as naming it
+    /// takes.
+    fn not_an_enum(&mut self, expected: &dyn Expected) -> Error {
+        let found = match self.peek() {
+            Ok(b'n') => self.keyword("null").map(|()| Unexpected::Unit),
+            Ok(b't') => self.keyword("true").map(|()| Unexpected::Bool(true)),
+            Ok(b'f') => self.keyword("false").map(|()| Unexpected::Bool(false)),
+            Ok(b'[') => Ok(Unexpected::Seq),
+            Ok(b'-' | b'0'..=b'9') => self.number(NumberFound),
+            Ok(_) => Err(self.error("expected value")),
+            Err(error) => Err(error),
+        };
+        match found {
+            Ok(found) => Error::invalid_type(found, expected),
+            Err(error) => error,
         }
     }
 
@@ -317,13 +344,36 @@ impl<'de> Deserializer<'de> for &mut Parser<'de> {
                 self.leave(b'}')?;
                 Ok(value)
             }
-            _ => Err(self.error("expected a string or an object for an enum")),
+            _ => Err(self.not_an_enum(&visitor)),
         }
     }
 
     fn deserialize_ignored_any<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, Error> {
         self.deserialize_any(IgnoredAny)?;
         visitor.visit_unit()
+    }
+}
+
+/// Names a number for an error message.
+struct NumberFound;
+
+impl<'de> Visitor<'de> for NumberFound {
+    type Value = Unexpected<'static>;
+
+    fn expecting(&self, formatter: &mut fmt::Formatter<'_>) -> fmt::Result {
+        formatter.write_str("a number")
+    }
+
+    fn visit_u64<E: zelto::de::Error>(self, v: u64) -> Result<Self::Value, E> {
+        Ok(Unexpected::Unsigned(v))
+    }
+
+    fn visit_i64<E: zelto::de::Error>(self, v: i64) -> Result<Self::Value, E> {
+        Ok(Unexpected::Signed(v))
+    }
+
+    fn visit_f64<E: zelto::de::Error>(self, v: f64) -> Result<Self::Value, E> {
+        Ok(Unexpected::Float(v))
     }
 }
 

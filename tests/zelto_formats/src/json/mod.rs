@@ -5,8 +5,10 @@
 //! work for such strings. Enums are externally tagged: a unit variant is
 //! `"V"`, any other variant `{"V": content}`. Unit, unit structs and
 //! `None` are `null`; bytes are an array of numbers (and read back as
-//! `Vec<u8>`); map keys are strings (integer keys are quoted). Errors name
-//! the byte offset where reading stopped.
+//! `Vec<u8>`); map keys are strings (integer keys are quoted). A number
+//! too large for a float is refused rather than read as infinity, which
+//! the writer could not write back. Errors name the byte offset where
+//! reading stopped.
 
 use core::fmt;
 

@@ -74,7 +74,7 @@ fn bad_variants_are_refused() {
         (r#""Circle""#, "invalid type: unit variant, expected newtype variant at byte 8"),
         (r#"{"Rect":[1]}"#, "invalid length 1, expected tuple variant Shape::Rect with 2 elements at byte 10"),
         (r#"{"Dot":null,"x":1}"#, "expected `}` at byte 11"),
-        (r#"3"#, "expected a string or an object for an enum at byte 0"),
+        (r#"3"#, "invalid type: integer `3`, expected enum Shape at byte 1"),
     ];
     for (text, message) in cases {
         assert_eq!(json_error::<Shape>(text), message, "{}", text);
