@@ -10,6 +10,9 @@ use std::process::{Child, Command, Stdio};
 use std::thread;
 use std::time::Duration;
 
+// What is `pub` here is also read by tests/build_inputs.rs, which holds the
+// lists and the cost table against the tree.
+
 // Chosen by measuring a cold build against expansion time; see "Build
 // time" in the README. Most of the core compiles at OPT_LEVEL; the sources
 // every expansion spends its time in (token copies and their strings,
@@ -17,7 +20,7 @@ use std::time::Duration;
 // buffers) at HOT_OPT_LEVEL, in chunks of their own.
 const OPT_LEVEL: &str = "-Og";
 const HOT_OPT_LEVEL: &str = "-O1";
-const HOT_SOURCES: &[&str] = &[
+pub const HOT_SOURCES: &[&str] = &[
     "bridge/wire.cpp",
     "syntax/parse_stream.cpp",
     "syntax/quote.cpp",
@@ -30,11 +33,11 @@ const HOT_COST_PERCENT: u64 = 160;
 const ARCHIVE: &str = "zelto_core";
 // Sources that stay an object of their own in the archive: tests link
 // stand-in derive entries in place of these.
-const SEPARATE_SOURCES: &[&str] = &["lib.cpp"];
+pub const SEPARATE_SOURCES: &[&str] = &["lib.cpp"];
 // What each source costs the compiler within a chunk, in milliseconds of
 // CPU at OPT_LEVEL, as tools/measure_source_costs.py fitted them; sources it
 // does not list are weighed by `estimated_cost`.
-const COSTS_FILE: &str = "source-costs.txt";
+pub const COSTS_FILE: &str = "source-costs.txt";
 // The least own work, in the units of COSTS_FILE, for which a chunk is
 // opened. Every chunk first pays about 100 ms for parsing the headers and
 // instantiating again the templates that chunks share; a chunk with less
@@ -92,7 +95,7 @@ fn main() {
     };
     let flags = Flags { cold: flags_at(OPT_LEVEL), hot: flags_at(HOT_OPT_LEVEL) };
 
-    let workers = env::var("NUM_JOBS").ok().and_then(|n| number(&n)).unwrap_or(1).max(1) as usize;
+    let workers = env::var("NUM_JOBS").ok().and_then(|n| n.parse().ok()).unwrap_or(1).max(1) as usize;
     let obj_dir = out_dir.join("obj");
     fs::create_dir_all(&obj_dir).unwrap_or_else(|e| fail(&format!("cannot create {}: {}", obj_dir.display(), e)));
     let costs_text = fs::read_to_string(manifest_dir.join(COSTS_FILE)).unwrap_or_default();
@@ -142,7 +145,7 @@ fn fail(message: &str) -> ! {
     std::process::exit(1);
 }
 
-fn collect_cpp_files(dir: &Path, out: &mut Vec<PathBuf>, dirs: &mut Vec<PathBuf>) {
+pub fn collect_cpp_files(dir: &Path, out: &mut Vec<PathBuf>, dirs: &mut Vec<PathBuf>) {
     let entries = fs::read_dir(dir).unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e)));
     for entry in entries {
         let path = entry.unwrap_or_else(|e| fail(&format!("cannot read {}: {}", dir.display(), e))).path();
@@ -191,13 +194,9 @@ fn probe_compiler(cxx: &str, flags: &[String], out_dir: &Path) {
     }
 }
 
-// The sources compile in chunks: each chunk is a file that includes some
-// of the sources, so the headers they share are parsed, and the templates
-// they share instantiated, once per chunk instead of once per source. There
-// are as many chunks as the work pays for (MIN_CHUNK_WORK), at most one per
-// worker with the separate sources counted. A chunk that fails (two of its
-// sources clash on a file-local name, say) is compiled again source by
-// source, with a warning, so that a clash costs build time but never
+// The sources compile in chunks (`plan_chunks`). A chunk that fails (two
+// of its sources clash on a file-local name, say) is compiled again source
+// by source, with a warning, so that a clash costs build time but never
 // breaks a build.
 fn compile_core(
     cxx: &str,
@@ -209,37 +208,7 @@ fn compile_core(
     weigh: &dyn Fn(&Path) -> u64,
 ) -> Result<Vec<PathBuf>, Vec<String>> {
     let flags_of = |source: &PathBuf| if is_named(HOT_SOURCES, src, source) { &flags.hot } else { &flags.cold };
-    let (mut separate, mut hot, mut chunked) = (Vec::new(), Vec::new(), Vec::new());
-    let (mut hot_weights, mut weights) = (Vec::new(), Vec::new());
-    let (mut hot_total, mut total) = (0, 0);
-    for &source in sources {
-        if is_named(SEPARATE_SOURCES, src, source) {
-            separate.push(source);
-        } else if is_named(HOT_SOURCES, src, source) {
-            let weight = weigh(source) * HOT_COST_PERCENT / 100;
-            hot.push(source);
-            hot_weights.push(weight);
-            hot_total += weight;
-        } else {
-            let weight = weigh(source);
-            chunked.push(source);
-            weights.push(weight);
-            total += weight;
-        }
-    }
-    let room = workers.saturating_sub(separate.len()).max(1);
-    let mut count = (total / MIN_CHUNK_WORK).clamp(1, room as u64) as usize;
-    // The hot sources, at their higher level, get chunks of no more work
-    // than the others; they start first, so that with fewer workers than
-    // chunks the longest do not wait for a free one.
-    let share = (total / count as u64).max(1);
-    let hot_count = ((hot_total + share - 1) / share).clamp(1, hot.len().max(1) as u64) as usize;
-    count = count.min(room.saturating_sub(hot_count)).max(1);
-    let mut chunks = cut_into_runs(&hot, &hot_weights, hot_count);
-    chunks.extend(cut_into_runs(&chunked, &weights, count));
-    for source in separate {
-        chunks.push(vec![source]);
-    }
+    let chunks = plan_chunks(src, sources, workers, weigh);
     let mut jobs = Vec::new();
     for (i, chunk) in chunks.iter().enumerate() {
         let unit = obj_dir.join(format!("chunk{}.cpp", i));
@@ -262,9 +231,9 @@ fn compile_core(
             None => objects.push(job.object.clone()),
             Some(failure) if chunk.len() > 1 => {
                 let mut first_error = "";
-                for line in lines(&failure) {
+                for line in failure.lines() {
                     if occurrences(line, "error") > 0 {
-                        first_error = line;
+                        first_error = line.trim_end();
                         break;
                     }
                 }
@@ -299,6 +268,46 @@ fn compile_core(
         objects.push(job.object);
     }
     Ok(objects)
+}
+
+// Which sources compile together: each chunk is a file that includes some
+// of the sources, so the headers they share are parsed, and the templates
+// they share instantiated, once per chunk instead of once per source. There
+// are as many chunks as the work pays for (MIN_CHUNK_WORK), at most one per
+// worker with the separate sources counted.
+pub fn plan_chunks<'a>(src: &Path, sources: &[&'a PathBuf], workers: usize, weigh: &dyn Fn(&Path) -> u64) -> Vec<Vec<&'a PathBuf>> {
+    let (mut separate, mut hot, mut chunked) = (Vec::new(), Vec::new(), Vec::new());
+    let (mut hot_weights, mut weights) = (Vec::new(), Vec::new());
+    let (mut hot_total, mut total) = (0, 0);
+    for &source in sources {
+        if is_named(SEPARATE_SOURCES, src, source) {
+            separate.push(source);
+        } else if is_named(HOT_SOURCES, src, source) {
+            let weight = weigh(source) * HOT_COST_PERCENT / 100;
+            hot.push(source);
+            hot_weights.push(weight);
+            hot_total += weight;
+        } else {
+            let weight = weigh(source);
+            chunked.push(source);
+            weights.push(weight);
+            total += weight;
+        }
+    }
+    let room = workers.saturating_sub(separate.len()).max(1);
+    let mut count = (total / MIN_CHUNK_WORK).clamp(1, room as u64) as usize;
+    // The hot sources, at their higher level, get chunks of no more work
+    // than the others; they start first, so that with fewer workers than
+    // chunks the longest do not wait for a free one.
+    let share = (total / count as u64).max(1);
+    let hot_count = ((hot_total + share - 1) / share).clamp(1, hot.len().max(1) as u64) as usize;
+    count = count.min(room.saturating_sub(hot_count)).max(1);
+    let mut chunks = cut_into_runs(&hot, &hot_weights, hot_count);
+    chunks.extend(cut_into_runs(&chunked, &weights, count));
+    for source in separate {
+        chunks.push(vec![source]);
+    }
+    chunks
 }
 
 // Cuts the sources, in path order, into at most `count` runs, the heaviest
@@ -346,23 +355,20 @@ fn fill_runs<'a>(sources: &[&'a PathBuf], weights: &[u64], limit: u64) -> Vec<Ve
 
 // The lines of the cost table, `<cost> <path>` each, as (path, cost);
 // comments and lines of any other form are left out.
-fn parse_costs(text: &str) -> Vec<(&str, u64)> {
+pub fn parse_costs(text: &str) -> Vec<(&str, u64)> {
     let mut costs = Vec::new();
-    for line in lines(text) {
-        let bytes = line.as_bytes();
-        let mut space = 0;
-        while space < bytes.len() && bytes[space] != b' ' {
-            space += 1;
-        }
-        if let (Some(cost), true) = (number(&line[..space]), space + 1 < bytes.len()) {
-            costs.push((&line[space + 1..], cost));
+    for line in text.lines() {
+        if let Some((cost, path)) = line.trim_end().split_once(' ') {
+            if let (Ok(cost), false) = (cost.parse(), path.is_empty()) {
+                costs.push((path, cost));
+            }
         }
     }
     costs
 }
 
 // A source's cost from the measured table, else estimated.
-fn source_cost(costs: &[(&str, u64)], src: &Path, source: &Path) -> u64 {
+pub fn source_cost(costs: &[(&str, u64)], src: &Path, source: &Path) -> u64 {
     if let Ok(relative) = source.strip_prefix(src) {
         let relative = with_separator(relative, "/");
         for &(path, cost) in costs {
@@ -387,7 +393,8 @@ fn estimated_cost(source: &Path) -> u64 {
 }
 
 // How often `needle` occurs in `text`. By bytes: the standard string
-// searches are much more code for the build script to compile first.
+// searches are more code for the build script to compile first (about
+// 30 ms more of its compile's CPU, measured).
 fn occurrences(text: &str, needle: &str) -> usize {
     let (text, needle) = (text.as_bytes(), needle.as_bytes());
     let (mut count, mut from) = (0, 0);
@@ -410,39 +417,6 @@ fn position_from(bytes: &[u8], from: usize, needle: &[u8]) -> Option<usize> {
     None
 }
 
-// The lines of `text`, without their line ends and trailing blanks. By
-// bytes, like `occurrences`.
-fn lines(text: &str) -> Vec<&str> {
-    let mut lines = Vec::new();
-    let bytes = text.as_bytes();
-    let mut start = 0;
-    while start < bytes.len() {
-        let mut end = start;
-        while end < bytes.len() && bytes[end] != b'\n' {
-            end += 1;
-        }
-        let mut last = end;
-        while last > start && matches!(bytes[last - 1], b' ' | b'\t' | b'\r') {
-            last -= 1;
-        }
-        lines.push(&text[start..last]);
-        start = end + 1;
-    }
-    lines
-}
-
-// A decimal number of digits alone.
-fn number(text: &str) -> Option<u64> {
-    let mut value: u64 = 0;
-    for &digit in text.as_bytes() {
-        if !digit.is_ascii_digit() {
-            return None;
-        }
-        value = value.checked_mul(10)?.checked_add(u64::from(digit - b'0'))?;
-    }
-    if text.is_empty() { None } else { Some(value) }
-}
-
 // The order of `insertion_sort` for the retries: heavier first.
 fn lighter(a: &(u64, &PathBuf), b: &(u64, &PathBuf)) -> bool {
     a.0 < b.0
@@ -459,7 +433,7 @@ fn is_named(names: &[&str], src: &Path, source: &Path) -> bool {
 }
 
 // A relative path with its components joined by `separator`.
-fn with_separator(path: &Path, separator: &str) -> String {
+pub fn with_separator(path: &Path, separator: &str) -> String {
     let mut text = String::new();
     for part in path.components() {
         if !text.is_empty() {
@@ -498,8 +472,8 @@ fn code_length(text: &str) -> usize {
 }
 
 // Sorts so that no item is `after` the next one; stable. The lists are a
-// few hundred paths, and the standard sorts are much more code for the
-// build script to compile first.
+// few hundred paths, and each standard sort is more code for the build
+// script to compile first (about 40 ms more of its compile's CPU, measured).
 fn insertion_sort<T>(items: &mut [T], after: impl Fn(&T, &T) -> bool) {
     for i in 1..items.len() {
         let mut j = i;
