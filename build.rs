@@ -62,9 +62,11 @@ fn main() {
     let mut dirs = Vec::new();
     collect_cpp_files(&src, &mut files, &mut dirs);
     insertion_sort(&mut files, |a, b| a > b);
-    // Every C++ file, and the directories below `src`, which hold only C++,
-    // so that added files count too. Not `src` itself: it also holds
-    // lib.rs, whose changes need no C++ rebuild.
+    // Every C++ file, and the directories below `src`, so that added files
+    // count too. Not `src` itself: it also holds lib.rs, whose changes need
+    // no C++ rebuild. `src/bridge` also holds the bridge's Rust modules,
+    // whose changes do rerun this script: a rebuild of the core, about a
+    // second of wall, against an added C++ file there going unnoticed.
     for path in files.iter().chain(&dirs) {
         println!("cargo:rerun-if-changed={}", path.display());
     }

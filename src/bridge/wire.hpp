@@ -1,5 +1,6 @@
 // The byte format in which token streams cross between the Rust proc-macro
-// and the C++ core. All integers are little-endian.
+// (the .rs files beside this one) and the C++ core, described here only.
+// All integers are little-endian.
 //
 //   request  := u32 span_count, stream*        (to the end of the buffer)
 //   reply    := u8 0, stream*                  generated tokens
@@ -15,13 +16,16 @@
 // of its groups, the top level last, so that both sides build every stream
 // straight from its record, bottom-up and without recursion. The streams
 // of a stream's `groups` groups are the last that many streams before it
-// that no stream has taken yet, in order. Spans are handles into the Rust
-// side's table of the request's spans; handle 0 is the call site.
-// Delimiter and spacing use the numbering of syntax::Delimiter and
-// syntax::Spacing. Identifiers keep "r#" when raw; literals are their
-// source text. "Identifier again" has the text of the buffer's identifier
-// record (tag 2) of that number, counted from 0: the core writes each text
-// once, the Rust side sends every one in full.
+// that no stream has taken yet, in order. Spans are indices into the table
+// of the request's spans that the Rust side builds as it writes the
+// request; index 0 is the call site. Delimiters are 0 parenthesis, 1 brace,
+// 2 bracket, 3 none, and spacing 0 alone, 1 joint: the numbering of
+// syntax::Delimiter and syntax::Spacing. Identifiers keep "r#" when raw;
+// literals are their source text. "Identifier again" has the text of the
+// buffer's identifier record (tag 2) of that number, counted from 0: the
+// core writes each text once, so that a repeated identifier is a copy on
+// the Rust side rather than another check and interning of its text; the
+// request spells every one.
 #pragma once
 
 #include <cstddef>
