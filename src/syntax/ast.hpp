@@ -13,6 +13,7 @@
 
 #include "syntax/one_of.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/precondition.hpp"
 #include "syntax/string.hpp"
 #include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
@@ -24,9 +25,12 @@ namespace zelto::syntax {
 // Building blocks
 
 // An owning pointer with value semantics: copying copies the pointee. A
-// default Box holds a default T. Only a moved-from Box is empty. (A plain
-// pointer rather than std::unique_ptr, whose header costs every file that
-// includes this one a tenth of a second.)
+// default Box holds a default T. Only a moved-from Box is empty; reading
+// one is a broken precondition, and copying one gives an empty one. (A
+// plain pointer rather than std::unique_ptr, whose header costs every file
+// that includes this one a tenth of a second.) The assignments leave the
+// box unchanged when making the new value fails (it is made first); a
+// move never fails.
 template <class T>
 class Box {
 public:
@@ -48,14 +52,18 @@ public:
     }
     ~Box() { delete ptr_; }
 
-    T& operator*() { return *ptr_; }
-    const T& operator*() const { return *ptr_; }
-    T* operator->() { return ptr_; }
-    const T* operator->() const { return ptr_; }
+    T& operator*() { return *held(); }
+    const T& operator*() const { return *held(); }
+    T* operator->() { return held(); }
+    const T* operator->() const { return held(); }
     T* get() { return ptr_; }
     const T* get() const { return ptr_; }
 
 private:
+    T* held() const {
+        ZELTO_PRECONDITION(ptr_ != nullptr, "the value of a moved-from box");
+        return ptr_;
+    }
     void reset(T* fresh) {
         delete ptr_;
         ptr_ = fresh;

@@ -3,6 +3,7 @@
 #include "syntax/stop.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/optional.hpp"
+#include "syntax/precondition.hpp"
 #include "syntax/result.hpp"
 #include "syntax/vector.hpp"
 
@@ -48,5 +49,7 @@ void empty_optional_access() { unreachable("the value of an empty optional"); }
 void vector_index_out_of_range() { unreachable("an index past the end of a vector"); }
 
 void vector_too_long() { unreachable("a vector longer than memory can hold"); }
+
+void broken_precondition(const char* what) { unreachable(what); }
 
 }  // namespace zelto::syntax

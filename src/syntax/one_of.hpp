@@ -6,6 +6,10 @@
 // converting construction) is instantiated again in every file that copies
 // or inspects one, and was most of what compiling the core cost. Here each
 // special member is one function that tests the tag in turn.
+//
+// It always holds one of its kinds: a copy assignment that fails leaves it
+// unchanged (the copy is made first); moves, and assignments of a moved
+// one, never fail.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +17,16 @@
 #include <type_traits>
 #include <utility>
 
+#include "syntax/precondition.hpp"
+
 namespace zelto::syntax {
 
 // The alternative of a sum type that holds nothing.
 struct Nothing {};
+
+// How many of `Kinds` are `K`.
+template <class K, class... Kinds>
+constexpr unsigned count_of_kind = (0u + ... + __is_same(K, Kinds));
 
 template <class... Kinds>
 class OneOf {
@@ -26,6 +36,9 @@ class OneOf {
     // __is_constructible, ...): the standard ones are class templates,
     // instantiated again for every element type in every file.
     static_assert((__is_nothrow_constructible(Kinds, Kinds&&) && ...));
+    // Each kind once: a second one could never be held, as a value is held
+    // as the first kind of its type.
+    static_assert(((count_of_kind<Kinds, Kinds...> == 1) && ...), "the kinds of a OneOf must differ");
 
 public:
     // The position of `K` among the alternatives.
@@ -80,6 +93,18 @@ public:
     template <class K>
     const K* get_if() const {
         return is<K>() ? ptr<K>() : nullptr;
+    }
+    // The kind held, which must be `K`; checked only where ZELTO_CHECKED is
+    // defined.
+    template <class K>
+    K& get() {
+        ZELTO_PRECONDITION(is<K>(), "a OneOf read as a kind it does not hold");
+        return *ptr<K>();
+    }
+    template <class K>
+    const K& get() const {
+        ZELTO_PRECONDITION(is<K>(), "a OneOf read as a kind it does not hold");
+        return *ptr<K>();
     }
 
     // Calls `f` with the alternative held; every call must return the same

@@ -1,4 +1,7 @@
 // A value or a located error; errors travel upward by early return.
+//
+// Reading the side a result does not hold stops, in every build.
+// Assignment never fails: a copy is made before it, into its parameter.
 #pragma once
 
 #include <new>
@@ -50,10 +53,16 @@ public:
     }
     T&& value() && { return std::move(value()); }
     T& operator*() & { return value(); }
+    const T& operator*() const& { return value(); }
+    T&& operator*() && { return std::move(value()); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
 
     Error& error() & {
+        if (ok_) wrong_result_access(false);
+        return error_;
+    }
+    const Error& error() const& {
         if (ok_) wrong_result_access(false);
         return error_;
     }

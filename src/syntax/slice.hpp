@@ -2,17 +2,21 @@
 //
 // Written out rather than taken from std::span, whose header brings the
 // standard ranges and iterator concepts into every file that declares a
-// function over a run of variants.
+// function over a run of variants. It never changes what it views, and
+// requires the elements to outlive it: clang warns where one is bound to a
+// temporary Vector.
 #pragma once
 
 #include <cstddef>
 
+#include "syntax/lifetime.hpp"
+#include "syntax/precondition.hpp"
 #include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
 template <class T>
-class Slice {
+class ZELTO_VIEW(T) Slice {
 public:
     Slice() noexcept = default;
     Slice(const T* data, std::size_t size) noexcept : data_(data), size_(size) {}
@@ -23,15 +27,31 @@ public:
     const T* data() const noexcept { return data_; }
     const T* begin() const noexcept { return data_; }
     const T* end() const noexcept { return data_ + size_; }
-    // Unchecked, like Vector's.
-    const T& operator[](std::size_t i) const { return data_[i]; }
-    const T& front() const { return data_[0]; }
-    const T& back() const { return data_[size_ - 1]; }
+    // Require an index within the size, and a non-empty view for front and
+    // back, as Vector's do.
+    const T& operator[](std::size_t i) const {
+        ZELTO_PRECONDITION(i < size_, "an index past the end of a slice");
+        return data_[i];
+    }
+    const T& front() const {
+        ZELTO_PRECONDITION(size_ > 0, "the front of an empty slice");
+        return data_[0];
+    }
+    const T& back() const {
+        ZELTO_PRECONDITION(size_ > 0, "the back of an empty slice");
+        return data_[size_ - 1];
+    }
 
-    // The first `count` elements, and those from `offset` on; both within
-    // the view.
-    Slice first(std::size_t count) const { return Slice(data_, count); }
-    Slice subspan(std::size_t offset) const { return Slice(data_ + offset, size_ - offset); }
+    // The first `count` elements, and those from `offset` on; both require
+    // a part within the view.
+    Slice first(std::size_t count) const {
+        ZELTO_PRECONDITION(count <= size_, "more elements than a slice holds");
+        return Slice(data_, count);
+    }
+    Slice subspan(std::size_t offset) const {
+        ZELTO_PRECONDITION(offset <= size_, "an offset past the end of a slice");
+        return Slice(data_ + offset, size_ - offset);
+    }
 
 private:
     const T* data_ = nullptr;

@@ -28,12 +28,14 @@ public:
         for (const T& value : values) insert(value);
     }
 
-    // The element equal to `value` and whether it was added.
+    // The element equal to `value` and whether it was added. Unchanged if
+    // memory runs out.
     std::pair<const T*, bool> insert(T value) {
         std::size_t at = lower_bound(value);
         if (at < items_.size() && !(value < items_[at])) return {items_.begin() + at, false};
         return {items_.insert(items_.begin() + at, std::move(value)), true};
     }
+    // Valid but changed: the elements before a failed copy are in.
     template <class It>
     void insert(It first, It last) {
         for (; first != last; ++first) insert(*first);

@@ -180,6 +180,7 @@ String String::substr(std::size_t at, std::size_t count) const {
 }
 
 void String::swap(String& other) noexcept {
+    if (this == &other) return;  // else it would be moved into itself
     String held(static_cast<String&&>(other));
     ::new (static_cast<void*>(&other)) String(static_cast<String&&>(*this));
     ::new (static_cast<void*>(this)) String(static_cast<String&&>(held));

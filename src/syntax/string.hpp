@@ -6,11 +6,18 @@
 // a plain class whose work is done once, in string.cpp; only the accessors
 // and the moves are inline. Strings of up to 15 bytes live in the object
 // itself, as most identifiers do, so that making one allocates nothing.
+//
+// Only memory can run out here: every operation that changes a string
+// leaves it unchanged when it does (the new buffer is made first), and a
+// size beyond what memory holds stops. Those that allocate nothing never
+// fail. Bytes appended or inserted may be this string's own.
 #pragma once
 
 #include <compare>
 #include <cstddef>
 
+#include "syntax/lifetime.hpp"
+#include "syntax/precondition.hpp"
 #include "syntax/string_view.hpp"
 
 namespace zelto::syntax {
@@ -18,12 +25,14 @@ namespace zelto::syntax {
 // Stop the expansion: an index past the end of a string.
 [[noreturn]] void string_index_out_of_range();
 
-class String {
+class ZELTO_OWNER(char) String {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     String() noexcept : data_(local_), size_(0) { local_[0] = '\0'; }
+    // Requires a terminated text, not a null pointer, as StringView does.
     String(const char* text) : String(StringView(text)) {}
+    String(std::nullptr_t) = delete;
     String(const char* text, std::size_t size) : String(StringView(text, size)) {}
     // From a range of bytes, as [first, last).
     String(const char* first, const char* last) : String(StringView(first, static_cast<std::size_t>(last - first))) {}
@@ -61,14 +70,34 @@ public:
     char* end() noexcept { return data_ + size_; }
     const char* begin() const noexcept { return data_; }
     const char* end() const noexcept { return data_ + size_; }
-    // Unchecked, like the standard string's operator[], front and back.
-    char& operator[](std::size_t i) { return data_[i]; }
-    char operator[](std::size_t i) const { return data_[i]; }
-    char& front() { return data_[0]; }
-    char front() const { return data_[0]; }
-    char& back() { return data_[size_ - 1]; }
-    char back() const { return data_[size_ - 1]; }
-    // Checked: past the end stops.
+    // Require an index within the size (the terminator at size() may be
+    // read) and a non-empty string for front and back; checked only where
+    // ZELTO_CHECKED is defined.
+    char& operator[](std::size_t i) {
+        ZELTO_PRECONDITION(i <= size_, "an index past the end of a string");
+        return data_[i];
+    }
+    char operator[](std::size_t i) const {
+        ZELTO_PRECONDITION(i <= size_, "an index past the end of a string");
+        return data_[i];
+    }
+    char& front() {
+        ZELTO_PRECONDITION(size_ > 0, "the front of an empty string");
+        return data_[0];
+    }
+    char front() const {
+        ZELTO_PRECONDITION(size_ > 0, "the front of an empty string");
+        return data_[0];
+    }
+    char& back() {
+        ZELTO_PRECONDITION(size_ > 0, "the back of an empty string");
+        return data_[size_ - 1];
+    }
+    char back() const {
+        ZELTO_PRECONDITION(size_ > 0, "the back of an empty string");
+        return data_[size_ - 1];
+    }
+    // Checked in every build: past the end stops.
     char& at(std::size_t i) {
         if (i >= size_) string_index_out_of_range();
         return data_[i];
@@ -89,7 +118,11 @@ public:
         data_[size_++] = c;
         data_[size_] = '\0';
     }
-    void pop_back() { data_[--size_] = '\0'; }
+    // Requires a non-empty string.
+    void pop_back() {
+        ZELTO_PRECONDITION(size_ > 0, "pop_back on an empty string");
+        data_[--size_] = '\0';
+    }
     String& append(StringView text);
     String& append(const char* text, std::size_t size) { return append(StringView(text, size)); }
     String& append(std::size_t count, char c);
@@ -127,14 +160,14 @@ public:
         return StringView(a) == StringView(b);
     }
     friend bool operator==(const String& a, StringView b) noexcept { return StringView(a) == b; }
-    friend bool operator==(const String& a, const char* b) noexcept { return StringView(a) == b; }
+    friend bool operator==(const String& a, const char* b) { return StringView(a) == b; }
     friend std::strong_ordering operator<=>(const String& a, const String& b) noexcept {
         return StringView(a).compare(StringView(b)) <=> 0;
     }
     friend std::strong_ordering operator<=>(const String& a, StringView b) noexcept {
         return StringView(a).compare(b) <=> 0;
     }
-    friend std::strong_ordering operator<=>(const String& a, const char* b) noexcept {
+    friend std::strong_ordering operator<=>(const String& a, const char* b) {
         return StringView(a).compare(b) <=> 0;
     }
 

@@ -3,11 +3,17 @@
 // Written out rather than taken from std::string_view for the same reason
 // as String: after <string>, <string_view> was the largest standard header
 // every file parsed. It converts from anything that has data() and size()
-// of chars (String, the standard strings), so callers may pass those.
+// of chars (String, the standard strings), so callers may pass those. It
+// requires the bytes to outlive it: clang warns where one is bound to a
+// temporary String. Its only changes, remove_prefix and remove_suffix,
+// never fail.
 #pragma once
 
 #include <compare>
 #include <cstddef>
+
+#include "syntax/lifetime.hpp"
+#include "syntax/precondition.hpp"
 
 namespace zelto::syntax {
 
@@ -24,12 +30,15 @@ concept CharText = requires(const Text& text) {
     { text.size() } -> SameType<std::size_t>;
 };
 
-class StringView {
+class ZELTO_VIEW(char) StringView {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     constexpr StringView() noexcept = default;
-    constexpr StringView(const char* text) noexcept : data_(text), size_(__builtin_strlen(text)) {}
+    // Requires a terminated text, not a null pointer (refused where it is
+    // written as one).
+    constexpr StringView(const char* text) : data_(text), size_(length_of(text)) {}
+    StringView(std::nullptr_t) = delete;
     constexpr StringView(const char* text, std::size_t size) noexcept : data_(text), size_(size) {}
     template <CharText Text>
     constexpr StringView(const Text& text) noexcept : data_(text.data()), size_(text.size()) {}
@@ -40,16 +49,31 @@ public:
     constexpr const char* data() const noexcept { return data_; }
     constexpr const char* begin() const noexcept { return data_; }
     constexpr const char* end() const noexcept { return data_ + size_; }
-    // Unchecked, like the standard view's operator[], front and back.
-    constexpr char operator[](std::size_t i) const { return data_[i]; }
-    constexpr char front() const { return data_[0]; }
-    constexpr char back() const { return data_[size_ - 1]; }
+    // Require an index within the size, a non-empty view for front and
+    // back, and no more bytes removed than the view holds; checked only
+    // where ZELTO_CHECKED is defined.
+    constexpr char operator[](std::size_t i) const {
+        ZELTO_PRECONDITION(i < size_, "an index past the end of a string view");
+        return data_[i];
+    }
+    constexpr char front() const {
+        ZELTO_PRECONDITION(size_ > 0, "the front of an empty string view");
+        return data_[0];
+    }
+    constexpr char back() const {
+        ZELTO_PRECONDITION(size_ > 0, "the back of an empty string view");
+        return data_[size_ - 1];
+    }
 
     constexpr void remove_prefix(std::size_t count) {
+        ZELTO_PRECONDITION(count <= size_, "more bytes removed than a string view holds");
         data_ += count;
         size_ -= count;
     }
-    constexpr void remove_suffix(std::size_t count) { size_ -= count; }
+    constexpr void remove_suffix(std::size_t count) {
+        ZELTO_PRECONDITION(count <= size_, "more bytes removed than a string view holds");
+        size_ -= count;
+    }
     // The bytes from `at`, at most `count` of them; `at` past the end stops.
     constexpr StringView substr(std::size_t at = 0, std::size_t count = npos) const {
         if (at > size_) string_view_index_out_of_range();
@@ -116,6 +140,11 @@ public:
     }
 
 private:
+    static constexpr std::size_t length_of(const char* text) {
+        ZELTO_PRECONDITION(text != nullptr, "a string view of a null pointer");
+        return __builtin_strlen(text);
+    }
+
     const char* data_ = nullptr;
     std::size_t size_ = 0;
 };

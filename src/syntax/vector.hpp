@@ -8,6 +8,12 @@
 // largest share of the templates compiling the core instantiated. This one
 // is a pointer, a size and a capacity; elements move when it grows, and
 // moves never throw.
+//
+// What each operation that changes the vector leaves when it fails (an
+// element's copy or construction throws, or memory runs out) is said at
+// it: "unchanged", "valid but changed" (every element whole, some of the
+// change made), or "never fails". Preconditions are checked where
+// ZELTO_CHECKED is defined (syntax/precondition.hpp).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +23,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "syntax/lifetime.hpp"
+#include "syntax/precondition.hpp"
+
 namespace zelto::syntax {
 
 // Stop the expansion: at() past the end; a size beyond what memory holds.
@@ -24,7 +33,7 @@ namespace zelto::syntax {
 [[noreturn]] void vector_too_long();
 
 template <class T>
-class Vector {
+class ZELTO_OWNER(T) Vector {
     // Iterator-pair arguments, told apart from a count and a value.
     template <class It>
     static constexpr bool is_iterator = !std::is_integral_v<It>;
@@ -42,7 +51,8 @@ public:
 
     Vector() noexcept = default;
     // The constructors that fill the vector delegate to the empty one first,
-    // so that an exception while filling destroys what was made.
+    // so that an exception while filling destroys what was made. A range
+    // may be of any element that makes a T.
     Vector(std::initializer_list<T> values) : Vector() { append_copies(values.begin(), values.end()); }
     explicit Vector(std::size_t count) : Vector() {
         reserve(count);
@@ -62,7 +72,7 @@ public:
         other.data_ = nullptr;
         other.size_ = other.capacity_ = 0;
     }
-    // Copies first, so that a failed copy leaves this one as it was.
+    // Assignments: unchanged (the copy is made first); a move never fails.
     Vector& operator=(const Vector& other) {
         if (this != &other) {
             Vector copy(other);
@@ -96,14 +106,33 @@ public:
     const T* cbegin() const noexcept { return data_; }
     const T* cend() const noexcept { return data_ + size_; }
 
-    // Unchecked, like the standard containers' operator[], front and back.
-    T& operator[](std::size_t i) { return data_[i]; }
-    const T& operator[](std::size_t i) const { return data_[i]; }
-    T& front() { return data_[0]; }
-    const T& front() const { return data_[0]; }
-    T& back() { return data_[size_ - 1]; }
-    const T& back() const { return data_[size_ - 1]; }
-    // Checked: past the end stops.
+    // Require an index within the size, and a non-empty vector for front
+    // and back; checked only where ZELTO_CHECKED is defined.
+    T& operator[](std::size_t i) {
+        ZELTO_PRECONDITION(i < size_, "an index past the end of a vector");
+        return data_[i];
+    }
+    const T& operator[](std::size_t i) const {
+        ZELTO_PRECONDITION(i < size_, "an index past the end of a vector");
+        return data_[i];
+    }
+    T& front() {
+        ZELTO_PRECONDITION(size_ > 0, "the front of an empty vector");
+        return data_[0];
+    }
+    const T& front() const {
+        ZELTO_PRECONDITION(size_ > 0, "the front of an empty vector");
+        return data_[0];
+    }
+    T& back() {
+        ZELTO_PRECONDITION(size_ > 0, "the back of an empty vector");
+        return data_[size_ - 1];
+    }
+    const T& back() const {
+        ZELTO_PRECONDITION(size_ > 0, "the back of an empty vector");
+        return data_[size_ - 1];
+    }
+    // Checked in every build: past the end stops.
     T& at(std::size_t i) {
         if (i >= size_) vector_index_out_of_range();
         return data_[i];
@@ -113,13 +142,14 @@ public:
         return data_[i];
     }
 
+    // Unchanged; more than memory can hold stops.
     void reserve(std::size_t wanted) {
         if (wanted > capacity_) move_to_buffer(wanted);
     }
+    // Unchanged. The arguments may name elements of this vector: when it
+    // must grow, the new element is made before the elements move.
     void push_back(const T& value) { emplace_back(value); }
     void push_back(T&& value) { emplace_back(std::move(value)); }
-    // The arguments may name elements of this vector: when it must grow,
-    // the new element is made before the elements move.
     template <class... Args>
     T& emplace_back(Args&&... args) {
         if (size_ == capacity_) {
@@ -131,20 +161,31 @@ public:
         }
         return data_[size_++];
     }
-    void pop_back() { data_[--size_].~T(); }
+    // Never fails; requires a non-empty vector.
+    void pop_back() {
+        ZELTO_PRECONDITION(size_ > 0, "pop_back on an empty vector");
+        data_[--size_].~T();
+    }
+    // Never fails.
     void clear() noexcept {
         while (size_ > 0) data_[--size_].~T();
     }
+    // Shrinking never fails; growing is valid but changed: the elements
+    // made before a failure stay.
     void resize(std::size_t count) {
         while (size_ > count) pop_back();
         reserve(count);
         while (size_ < count) emplace_back();
     }
 
-    // One element goes in at `at`: the later ones shift up by one.
+    // Inserts require `at` within [begin(), end()]; the values may be
+    // elements of this vector.
+    //
+    // One element goes in at `at`, the later ones shift up by one:
+    // unchanged (a value moved in is lost if memory runs out).
     T* insert(const T* at, const T& value) { return insert(at, T(value)); }
     T* insert(const T* at, T&& value) {
-        std::size_t position = static_cast<std::size_t>(at - data_);
+        std::size_t position = offset_of(at);
         T moved(std::move(value));  // the value may be one of the elements
         if (size_ == capacity_) move_to_buffer(grown_capacity(size_ + 1));
         if (position == size_) {
@@ -160,11 +201,12 @@ public:
     }
     // A run of elements goes in by rebuilding the array around them: such
     // inserts are rare here, and this keeps them linear and the values
-    // (which may name elements of this vector) valid.
+    // valid. Unchanged, but for appending from another array: valid but
+    // changed, with the elements copied before a failure appended.
     template <class It>
         requires is_iterator<It>
     T* insert(const T* at, It first, It last) {
-        std::size_t position = static_cast<std::size_t>(at - data_);
+        std::size_t position = offset_of(at);
         // Appending elements of another array, the common case (a stream
         // extended by another), copies them straight in.
         if constexpr (std::is_pointer_v<It>) {
@@ -180,15 +222,22 @@ public:
     }
     T* insert(const T* at, std::initializer_list<T> values) { return insert(at, values.begin(), values.end()); }
 
-    T* erase(const T* at) { return erase(at, at + 1); }
+    // Never fail; require an element at `at`, or [first, last) within
+    // [begin(), end()].
+    T* erase(const T* at) {
+        ZELTO_PRECONDITION(at != end(), "erase at the end of a vector");
+        return erase(at, at + 1);
+    }
     T* erase(const T* first, const T* last) {
-        std::size_t from = static_cast<std::size_t>(first - data_);
+        std::size_t from = offset_of(first);
+        ZELTO_PRECONDITION(first <= last && last <= end(), "an erased range outside its vector");
         std::size_t count = static_cast<std::size_t>(last - first);
         for (std::size_t i = from; i + count < size_; ++i) data_[i] = std::move(data_[i + count]);
         for (std::size_t k = 0; k < count; ++k) pop_back();
         return data_ + from;
     }
 
+    // Unchanged (the copy is made first).
     template <class It>
         requires is_iterator<It>
     void assign(It first, It last) {
@@ -201,6 +250,7 @@ public:
     }
     void assign(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
 
+    // Never fails.
     void swap(Vector& other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
@@ -222,10 +272,17 @@ private:
     }
 
     // Whether [first, last) lies within this vector's buffer. Compared as
-    // addresses: the pointers may belong to different arrays.
-    bool holds(const T* first, const T* last) const {
-        auto address = [](const T* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    // addresses: the pointers may belong to different arrays, of other
+    // element types.
+    bool holds(const void* first, const void* last) const {
+        auto address = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
         return first != last && address(first) < address(data_ + capacity_) && address(last) > address(data_);
+    }
+
+    // The position of `at`, which must lie within [begin(), end()].
+    std::size_t offset_of(const T* at) const {
+        ZELTO_PRECONDITION(at >= data_ && at <= data_ + size_, "a position outside its vector");
+        return static_cast<std::size_t>(at - data_);
     }
 
     std::size_t grown_capacity(std::size_t needed) const {

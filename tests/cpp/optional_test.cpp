@@ -45,6 +45,35 @@ TEST(Optional, AssignsResetsAndEmplaces) {
     EXPECT_EQ(made->size(), 2u);
 }
 
+// `= {}` empties, as `= nullopt` does, whatever the value's type.
+TEST(Optional, AssigningEmptyBracesEmptiesIt) {
+    Optional<int> number = 7;
+    number = {};
+    EXPECT_FALSE(number.has_value());
+    Optional<String> text = "x";
+    text = {};
+    EXPECT_FALSE(text.has_value());
+    number = 8;  // a value of the same type still assigns
+    EXPECT_EQ(number, 8);
+}
+
+// Converts from a value as the value's type does: implicitly only where
+// its constructor is implicit. (Programs that must not compile for it are
+// in tests/must_not_compile.)
+TEST(Optional, ConvertsAsItsValueDoes) {
+    static_assert(std::is_convertible_v<const char*, Optional<String>>);
+    static_assert(!std::is_convertible_v<StringView, Optional<String>>);
+    static_assert(std::is_constructible_v<Optional<String>, StringView>);
+    static_assert(!std::is_convertible_v<int, Optional<zelto::syntax::Vector<int>>>);
+    static_assert(!std::is_constructible_v<Optional<bool>, Optional<int>>);
+    Optional<String> made(StringView("made"));
+    EXPECT_EQ(made, "made");
+    // An optional held as the value of an optional.
+    Optional<Optional<int>> outer = Optional<int>();
+    ASSERT_TRUE(outer.has_value());
+    EXPECT_FALSE(outer->has_value());
+}
+
 TEST(Optional, ComparesByValueAndEmptiness) {
     Optional<int> none;
     Optional<int> one = 1;

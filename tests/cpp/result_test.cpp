@@ -16,9 +16,8 @@ Result<String> good(String text) { return text; }
 Result<String> bad(String message) { return error_at(Span{3}, std::move(message)); }
 
 String describe(const Result<String>& r) {
-    if (r.ok()) return "value " + r.value();
-    Result<String> copy = r;
-    return "error " + copy.error().messages.at(0).text;
+    if (r.ok()) return "value " + *r;
+    return "error " + r.error().messages.at(0).text;
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST(String, CopiesAndMovesOnBothSidesOfTheInlineBuffer) {
         EXPECT_EQ(moved, String(size, 'x') + 'y');
         moved = std::move(moved);
         EXPECT_EQ(moved.size(), size + 1) << "a move onto itself keeps the text";
+        moved.swap(moved);
+        EXPECT_EQ(moved, String(size, 'x') + 'y') << "a swap with itself keeps the text";
     }
 }
 

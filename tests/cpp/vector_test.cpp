@@ -82,6 +82,16 @@ TEST(Vector, InsertsAndErasesAnywhere) {
     EXPECT_TRUE(v[1].empty() && v[2].empty());
 }
 
+// A range of another element type, as the constructor takes one.
+TEST(Vector, InsertsARangeOfElementsThatMakeIts) {
+    const char* const names[] = {"a", "b"};
+    Vector<String> v = {"x", "y"};
+    v.insert(v.end(), names, names + 2);
+    v.insert(v.begin() + 1, names, names + 2);
+    EXPECT_EQ(v, Vector<String>({"x", "a", "b", "y", "a", "b"}));
+    EXPECT_EQ(Vector<String>(names, names + 2), Vector<String>({"a", "b"}));
+}
+
 // Inserting in front, again and again, grows the buffer as appending does:
 // by doubling when full, not at every insert.
 TEST(Vector, RepeatedInsertsGrowTheBufferOnlyWhenFull) {

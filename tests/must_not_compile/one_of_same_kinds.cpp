@@ -1,0 +1,10 @@
+// Each kind of a OneOf once: a second int could never be held.
+#include "syntax/one_of.hpp"
+
+using namespace zelto::syntax;
+
+#ifdef ZELTO_CONTROL
+OneOf<int, long> number;
+#else
+OneOf<int, int> number;
+#endif

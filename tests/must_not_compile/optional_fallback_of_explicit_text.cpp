@@ -1,0 +1,13 @@
+// value_or converts its fallback implicitly, so not a view to a String.
+#include "syntax/optional.hpp"
+#include "syntax/string.hpp"
+
+using namespace zelto::syntax;
+
+String or_fallback(const Optional<String>& name, StringView fallback) {
+#ifdef ZELTO_CONTROL
+    return name.value_or(String(fallback));
+#else
+    return name.value_or(fallback);
+#endif
+}
