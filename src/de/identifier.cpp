@@ -260,7 +260,7 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, syntax::Slice<
     IdentifierKind kind = IdentifierKind::Field;
     switch (attrs.identifier_role()) {
         case internals::IdentifierRole::NotIdentifier:
-            unreachable("");
+            unreachable("an identifier body for a container that is no identifier");
         case internals::IdentifierRole::FieldIdentifier:
             break;
         case internals::IdentifierRole::VariantIdentifier:
