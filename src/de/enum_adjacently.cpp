@@ -28,8 +28,6 @@ using syntax::quote;
 
 namespace {
 
-bool adjacent_enum_deserializer_is_kept(const VariantModel& variant) { return !variant.attrs.skip_deserializing(); }
-
 syntax::Span adjacent_variant_location(const VariantModel& variant) {
     return syntax::first_span(syntax::tokens_of(variant.source));
 }
@@ -79,7 +77,7 @@ TokenStream adjacent_missing_content(const DeParams& params, syntax::Slice<Varia
     syntax::Vector<TokenStream> arms;
     syntax::Optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;
+        if (!variant_is_kept(variants[i])) continue;
         if (syntax::Optional<TokenStream> value = adjacent_missing_content_value(params, variants[i], attrs, content))
             arms.push_back(quote("__Field::#ident => #value,", {{"ident", field_ident_for_index(i)}, {"value", *value}}));
         else
@@ -281,7 +279,7 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
                                            syntax::StringView content_name) {
     syntax::Vector<TokenStream> variant_arms;
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;
+        if (!variant_is_kept(variants[i])) continue;
         ExprOrBlock body = gen_variant_without_tag(params, variants[i], attrs);
         variant_arms.push_back(
             quote("__Field::#ident => #body", {{"ident", field_ident_for_index(i)}, {"body", MatchArmView(body)}}));

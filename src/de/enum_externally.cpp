@@ -28,9 +28,6 @@ using syntax::quote_spanned;
 
 namespace {
 
-bool external_enum_deserializer_is_kept(const VariantModel& variant) { return !variant.attrs.skip_deserializing(); }
-bool external_enum_deserializer_is_skipped(const VariantModel& variant) { return variant.attrs.skip_deserializing(); }
-
 struct VariantDeserializeWithWrapper {
     DeserializeWithWrapper wrapper;
     TokenStream unwrap;  // the closure that builds the variant from the wrapper
@@ -114,7 +111,7 @@ TokenStream external_enum_deserializer_variant_arm(std::size_t position, const V
 
 bool all_external_variants_skipped(syntax::Slice<VariantModel> variants) {
     for (const VariantModel& variant : variants)
-        if (!external_enum_deserializer_is_skipped(variant)) return false;
+        if (variant_is_kept(variant)) return false;
     return true;
 }
 
@@ -128,7 +125,7 @@ TokenStream external_match_variant(const DeParams& params, syntax::Slice<Variant
             {});
     syntax::Vector<TokenStream> arms;
     for (std::size_t i = 0; i < variants.size(); ++i)
-        if (external_enum_deserializer_is_kept(variants[i]))
+        if (variant_is_kept(variants[i]))
             arms.push_back(external_enum_deserializer_variant_arm(i, variants[i], params, attrs));
     return quote(R"(
         match _zelto::de::EnumAccess::variant(__data) {

@@ -28,10 +28,6 @@ bool struct_keyed_field_filter(const FieldModel& field) {
     return !field.attrs.skip_deserializing() && !field.attrs.flatten();
 }
 
-bool visit_map_flatten_take_filter(const FieldModel& field) {
-    return field.attrs.flatten() && !field.attrs.skip_deserializing();
-}
-
 // Identifiers number every field, so skipped and flattened ones leave gaps.
 IdentEntry struct_field_entry(std::size_t position, const FieldModel& field) {
     return {&field.attrs.de_aliases(), field_ident_for_index(position)};
@@ -168,7 +164,7 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
             key_arms.push_back(visit_map_key_arm(field, var, params));
             slot_takes.push_back(visit_map_slot_take(field, var, attrs));
         }
-        if (visit_map_flatten_take_filter(field)) flatten_takes.push_back(visit_map_flatten_take(field, var));
+        if (is_unskipped_flatten(field)) flatten_takes.push_back(visit_map_flatten_take(field, var));
         member_inits.push_back(visit_map_member_init(field, var, attrs));
         if (!field.attrs.skip_deserializing()) all_skipped = false;
     }

@@ -33,10 +33,6 @@ std::size_t tuple_read_count(const syntax::Vector<FieldModel>& fields) {
     return count;
 }
 
-bool is_unskipped_flatten(const FieldModel& field) {
-    return field.attrs.flatten() && !field.attrs.skip_deserializing();
-}
-
 // The text of a short sequence: the caller's text with the element count.
 syntax::String seq_length_text(syntax::StringView expecting, std::size_t read_count) {
     if (read_count == 1) return syntax::String(expecting) + " with 1 element";
@@ -119,6 +115,8 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
 }
 
 }  // namespace
+
+bool is_unskipped_flatten(const FieldModel& field) { return field.attrs.flatten() && !field.attrs.skip_deserializing(); }
 
 bool has_unskipped_flatten(const syntax::Vector<FieldModel>& fields) {
     for (const FieldModel& field : fields)

@@ -17,10 +17,6 @@ using syntax::quote;
 
 namespace {
 
-bool variant_name_table_and_identifier_is_kept(const VariantModel& variant) {
-    return !variant.attrs.skip_deserializing();
-}
-
 bool variant_name_table_and_identifier_is_other(const VariantModel& variant) { return variant.attrs.other(); }
 
 TokenStream variant_name_table_and_identifier_other_arm(std::size_t position) {
@@ -33,6 +29,8 @@ IdentEntry variant_name_table_and_identifier_ident_entry(std::size_t position, c
 
 }  // namespace
 
+bool variant_is_kept(const VariantModel& variant) { return !variant.attrs.skip_deserializing(); }
+
 VariantNameTable gen_variant_name_table_and_identifier(syntax::Slice<VariantModel> variants) {
     // Identifiers are numbered over every variant before the skipped ones go,
     // so a skipped variant leaves a gap in the names but not in the indices.
@@ -40,7 +38,7 @@ VariantNameTable gen_variant_name_table_and_identifier(syntax::Slice<VariantMode
     syntax::Optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const VariantModel& variant = variants[i];
-        if (!variant_name_table_and_identifier_is_kept(variant)) continue;
+        if (!variant_is_kept(variant)) continue;
         if (!fallthrough && variant_name_table_and_identifier_is_other(variant))
             fallthrough = variant_name_table_and_identifier_other_arm(i);
         entries.push_back(variant_name_table_and_identifier_ident_entry(i, variant));
