@@ -59,7 +59,7 @@ TokenStream variant_construction(const DeParams& params, const VariantModel& var
 }  // namespace
 
 TokenStream deserialize_with_call(const syntax::ExprPath& path) {
-    return syntax::quote_spanned(syntax::first_span(syntax::tokens_of(path)), "#path(#deserializer)",
+    return syntax::quote_spanned(path_location(path), "#path(#deserializer)",
                                  {{"path", path}, {"deserializer", syntax::make_ident("__deserializer")}});
 }
 
@@ -67,7 +67,7 @@ DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, cons
                                                     const syntax::ExprPath& path) {
     DeGenerics generics = params.split_generics();
     TokenStream call = deserialize_with_call(path);
-    call.append(syntax::quote_spanned(syntax::first_span(syntax::tokens_of(path)), "?", {}));
+    call.append(syntax::quote_spanned(path_location(path), "?", {}));
     TokenStream declarations = quote(R"(
         #[doc(hidden)]
         struct __DeserializeWith #de_impl_generics #where_clause {

@@ -28,10 +28,6 @@ using syntax::quote;
 
 namespace {
 
-syntax::Span adjacent_variant_location(const VariantModel& variant) {
-    return syntax::first_span(syntax::tokens_of(variant.source));
-}
-
 TokenStream adjacent_missing_content_error(const Literal& content) {
     return quote("_zelto::__private229::Err(<__A::Error as _zelto::de::Error>::missing_field(#content))",
                  {{"content", content}});
@@ -51,7 +47,7 @@ TokenStream adjacent_newtype_missing_content(const DeParams& params, const Varia
     // need not be `Deserialize`.
     if (field.attrs.deserialize_with()) return adjacent_missing_content_error(content);
     return quote("#missing(#content).map(#this_value::#variant)",
-                 {{"missing", located_private_path(adjacent_variant_location(variant), "de::missing_field")},
+                 {{"missing", located_private_path(variant_location(variant), "de::missing_field")},
                   {"content", content},
                   {"this_value", params.value_path},
                   {"variant", variant.ident}});

@@ -93,7 +93,7 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
     } else {
         TokenStream value;
         if (const syntax::ExprPath* with = field.attrs.deserialize_with())
-            value = quote_spanned(syntax::first_span(syntax::tokens_of(*with)), "#path(#e)?",
+            value = quote_spanned(path_location(*with), "#path(#e)?",
                                   {{"path", *with}, {"e", syntax::make_ident("__e")}});
         else
             value = quote("#read(__e)?",
