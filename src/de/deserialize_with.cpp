@@ -65,7 +65,6 @@ TokenStream deserialize_with_call(const syntax::ExprPath& path) {
 
 DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, const TokenStream& value_type,
                                                     const syntax::ExprPath& path) {
-    DeGenerics generics = params.split_generics();
     TokenStream call = deserialize_with_call(path);
     call.append(syntax::quote_spanned(path_location(path), "?", {}));
     TokenStream declarations = quote(R"(
@@ -89,16 +88,16 @@ DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, cons
             }
         }
     )",
-                                     {{"de_impl_generics", generics.de_impl_generics},
-                                      {"where_clause", generics.where_clause},
+                                     {{"de_impl_generics", params.generics.de_impl_generics},
+                                      {"where_clause", params.generics.where_clause},
                                       {"value_type", value_type},
                                       {"this_type", params.type_path},
-                                      {"ty_generics", generics.ty_generics},
+                                      {"ty_generics", params.generics.ty_generics},
                                       {"delife", params.borrow_lifetime()},
-                                      {"de_ty_generics", generics.de_ty_generics},
+                                      {"de_ty_generics", params.generics.de_ty_generics},
                                       {"call", call}});
     return {std::move(declarations), quote("__DeserializeWith #de_ty_generics",
-                                           {{"de_ty_generics", generics.de_ty_generics}})};
+                                           {{"de_ty_generics", params.generics.de_ty_generics}})};
 }
 
 DeserializeWithWrapper gen_field_deserialize_with_wrapper(const DeParams& params, const syntax::Type& field_type,

@@ -237,8 +237,7 @@ TokenStream adjacent_seq_body() {
 }
 
 // `__Seed` reads the content of the variant that the tag named.
-TokenStream adjacent_seed_declaration(const DeParams& params, const DeGenerics& generics,
-                                      const syntax::Vector<TokenStream>& variant_arms) {
+TokenStream adjacent_seed_declaration(const DeParams& params, const syntax::Vector<TokenStream>& variant_arms) {
     return quote(R"(
         #[doc(hidden)]
         struct __Seed #de_impl_generics #where_clause {
@@ -259,12 +258,12 @@ TokenStream adjacent_seed_declaration(const DeParams& params, const DeGenerics& 
             }
         }
     )",
-                 {{"de_impl_generics", generics.de_impl_generics},
-                  {"where_clause", generics.where_clause},
+                 {{"de_impl_generics", params.generics.de_impl_generics},
+                  {"where_clause", params.generics.where_clause},
                   {"this_type", params.type_path},
-                  {"ty_generics", generics.ty_generics},
+                  {"ty_generics", params.generics.ty_generics},
                   {"delife", params.borrow_lifetime()},
-                  {"de_ty_generics", generics.de_ty_generics},
+                  {"de_ty_generics", params.generics.de_ty_generics},
                   {"variant_arms", variant_arms}});
 }
 
@@ -280,7 +279,6 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
         variant_arms.push_back(
             quote("__Field::#ident => #body", {{"ident", field_ident_for_index(i)}, {"body", MatchArmView(body)}}));
     }
-    DeGenerics generics = params.split_generics();
     syntax::String expecting = expecting_text(attrs.expecting(), "adjacently tagged enum " + params.type_name_text());
     Literal tag = syntax::string_literal(tag_name);
     Literal content = syntax::string_literal(content_name);
@@ -331,12 +329,12 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
     )",
                                     {{"identifier", StatementsView(names.identifier)},
                                      {"variants_const", names.variants_const},
-                                     {"seed", adjacent_seed_declaration(params, generics, variant_arms)},
-                                     {"visitor", visitor_declaration(params, generics, expecting, std::move(methods))},
+                                     {"seed", adjacent_seed_declaration(params, variant_arms)},
+                                     {"visitor", visitor_declaration(params, expecting, std::move(methods))},
                                      {"tag", tag},
                                      {"content", content},
                                      {"type_name", attrs.wire_names().de_name()},
-                                     {"visitor_value", visitor_value(params, generics)}}));
+                                     {"visitor_value", visitor_value(params)}}));
 }
 
 }  // namespace zelto::de

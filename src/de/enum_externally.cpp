@@ -140,7 +140,6 @@ TokenStream external_match_variant(const DeParams& params, syntax::Slice<Variant
 
 ExprOrBlock gen_external_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
                                            const ContainerAttrs& attrs) {
-    DeGenerics generics = params.split_generics();
     syntax::String expecting = expecting_text(attrs.expecting(), "enum " + params.type_name_text());
     VariantNameTable names = gen_variant_name_table_and_identifier(variants);
     TokenStream visit_enum = quote(R"(
@@ -160,10 +159,10 @@ ExprOrBlock gen_external_enum_deserializer(const DeParams& params, syntax::Slice
         _zelto::Deserializer::deserialize_enum(__deserializer, #de_name, VARIANTS, #visitor_value,)
     )",
                                     {{"identifier", StatementsView(names.identifier)},
-                                     {"visitor", visitor_declaration(params, generics, expecting, std::move(visit_enum))},
+                                     {"visitor", visitor_declaration(params, expecting, std::move(visit_enum))},
                                      {"variants_const", names.variants_const},
                                      {"de_name", attrs.wire_names().de_name()},
-                                     {"visitor_value", visitor_value(params, generics)}}));
+                                     {"visitor_value", visitor_value(params)}}));
 }
 
 }  // namespace zelto::de

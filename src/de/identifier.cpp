@@ -292,7 +292,6 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, syntax::Slice<
     syntax::Optional<TokenStream> names;
     if (!fallthrough) names = name_table(kind, entries);
 
-    DeGenerics generics = params.split_generics();
     TokenStream delife = params.borrow_lifetime();
     ExprOrBlock methods = gen_identifier_visitor_methods(
         {this_value, entries, kind, fallthrough, fallthrough_borrowed, false, attrs.expecting(), delife});
@@ -305,9 +304,9 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, syntax::Slice<
         _zelto::Deserializer::deserialize_identifier(__deserializer, __visitor)
     )",
                                     {{"names", names},
-                                     {"declaration", named_visitor_declaration(visitor, params, generics,
+                                     {"declaration", named_visitor_declaration(visitor, params,
                                                                                std::move(methods).take_statements())},
-                                     {"value", named_visitor_value(visitor, params, generics)}}));
+                                     {"value", named_visitor_value(visitor, params)}}));
 }
 
 }  // namespace zelto::de

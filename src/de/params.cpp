@@ -61,6 +61,13 @@ syntax::Generics with_first_lifetime(const syntax::Generics& generics, syntax::L
     return copy;
 }
 
+DeGenerics split_generics(const DeParams& params) {
+    return DeGenerics{.de_impl_generics = syntax::tokens_of(LifetimeExtendedImplGenerics{&params}),
+                      .de_ty_generics = syntax::tokens_of(LifetimeExtendedTypeGenerics{&params}),
+                      .ty_generics = syntax::type_generics_tokens(params.bounded_generics),
+                      .where_clause = syntax::where_clause_tokens(params.bounded_generics)};
+}
+
 }  // namespace
 
 TokenStream BorrowSet::borrow_lifetime() const { return syntax::lifetime(is_static() ? "'static" : "'de"); }
@@ -81,19 +88,13 @@ DeParams DeParams::build(const ContainerModel& model) {
     params.value_path = self_value_path(model);
     params.borrow_set = collect_borrow_set(model);
     params.bounded_generics = de_generics_with_bounds(model, params.borrow_set);
+    params.generics = split_generics(params);
     params.any_getter = model.body.any_field_has_getter();
     params.packed = model.attrs.repr_packed();
     return params;
 }
 
 syntax::String DeParams::type_name_text() const { return type_path.segments.back().ident.text; }
-
-DeGenerics DeParams::split_generics() const {
-    return DeGenerics{syntax::tokens_of(LifetimeExtendedImplGenerics{this}),
-                      syntax::tokens_of(LifetimeExtendedTypeGenerics{this}),
-                      syntax::type_generics_tokens(bounded_generics),
-                      syntax::where_clause_tokens(bounded_generics)};
-}
 
 void to_tokens(const LifetimeExtendedImplGenerics& view, TokenStream& out) {
     const DeParams& params = *view.params;

@@ -225,7 +225,6 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
 ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector<FieldModel>& fields,
                                     const ContainerAttrs& attrs, StructDeTarget target) {
     using Kind = StructDeTarget::Kind;
-    DeGenerics generics = params.split_generics();
     TokenStream delife = params.borrow_lifetime();
     TokenStream construct = constructor_path(params, target.variant);
     syntax::String expecting =
@@ -272,17 +271,17 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
                 }
             }
         )",
-                          {{"de_impl_generics", generics.de_impl_generics},
+                          {{"de_impl_generics", params.generics.de_impl_generics},
                            {"delife", delife},
-                           {"de_ty_generics", generics.de_ty_generics},
-                           {"where_clause", generics.where_clause},
+                           {"de_ty_generics", params.generics.de_ty_generics},
+                           {"where_clause", params.generics.where_clause},
                            {"type_path", params.type_path},
-                           {"ty_generics", generics.ty_generics}});
+                           {"ty_generics", params.generics.ty_generics}});
 
     syntax::Optional<TokenStream> fields_const;
     if (!has_flatten) fields_const = name_table(IdentifierKind::Field, entries);
 
-    TokenStream visitor = visitor_value(params, generics);
+    TokenStream visitor = visitor_value(params);
     TokenStream final_expr;
     switch (target.kind) {
         case Kind::BracedStruct:
@@ -314,7 +313,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
         #final_expr
     )",
                                     {{"identifier", std::move(identifier).take_statements()},
-                                     {"visitor_declaration", visitor_declaration(params, generics, expecting, std::move(methods))},
+                                     {"visitor_declaration", visitor_declaration(params, expecting, std::move(methods))},
                                      {"seed_impl", seed_impl},
                                      {"fields_const", fields_const},
                                      {"final_expr", std::move(final_expr)}}));

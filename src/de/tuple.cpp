@@ -8,7 +8,6 @@
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
-#include "syntax/generics_split.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
@@ -148,7 +147,7 @@ TokenStream into_visitor_value(const DeParams& params, TokenStream value) {
     if (!params.any_getter) return value;
     return quote("_zelto::__private229::Into::<#this_type #ty_generics>::into(#value)",
                  {{"this_type", params.type_path},
-                  {"ty_generics", syntax::type_generics_tokens(params.bounded_generics)},
+                  {"ty_generics", params.generics.ty_generics},
                   {"value", value}});
 }
 
@@ -185,7 +184,6 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
                                    const ContainerAttrs& attrs, TupleDeTarget target) {
     if (has_unskipped_flatten(fields)) stop("tuples and tuple variants cannot have flatten fields");
     std::size_t read_count = tuple_read_count(fields);
-    DeGenerics generics = params.split_generics();
     TokenStream construct = constructor_path(params, target.variant);
 
     syntax::String expecting =
@@ -201,7 +199,7 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
     ExprOrBlock seq_body = gen_visit_seq_body(construct, params, fields, SeqResult::Positional, attrs, expecting);
     methods.append(visit_seq_method(params, fields, std::move(seq_body)));
 
-    TokenStream visitor = visitor_value(params, generics);
+    TokenStream visitor = visitor_value(params);
     syntax::Literal field_count = syntax::integer_literal(read_count, "usize");
     TokenStream dispatch;
     switch (target.kind) {
@@ -224,7 +222,7 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
             break;
     }
     return ExprOrBlock::block(quote("#declaration #dispatch",
-                                    {{"declaration", visitor_declaration(params, generics, expecting, std::move(methods))},
+                                    {{"declaration", visitor_declaration(params, expecting, std::move(methods))},
                                      {"dispatch", dispatch}}));
 }
 

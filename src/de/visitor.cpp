@@ -11,8 +11,7 @@ namespace zelto::de {
 using syntax::TokenStream;
 using syntax::quote;
 
-TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params,
-                                      const DeGenerics& generics, TokenStream items) {
+TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params, TokenStream items) {
     return quote(R"(
         #[doc(hidden)]
         struct #name #de_impl_generics #where_clause {
@@ -26,34 +25,33 @@ TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams&
         }
     )",
                  {{"name", name},
-                  {"de_impl_generics", generics.de_impl_generics},
-                  {"where_clause", generics.where_clause},
+                  {"de_impl_generics", params.generics.de_impl_generics},
+                  {"where_clause", params.generics.where_clause},
                   {"this_type", params.type_path},
-                  {"ty_generics", generics.ty_generics},
+                  {"ty_generics", params.generics.ty_generics},
                   {"delife", params.borrow_lifetime()},
-                  {"de_ty_generics", generics.de_ty_generics},
+                  {"de_ty_generics", params.generics.de_ty_generics},
                   {"items", std::move(items)}});
 }
 
-TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics, syntax::StringView expecting,
-                                TokenStream methods) {
+TokenStream visitor_declaration(const DeParams& params, syntax::StringView expecting, TokenStream methods) {
     TokenStream items = expecting_method(expecting);
     items.append(std::move(methods));
-    return named_visitor_declaration(syntax::make_ident("__Visitor"), params, generics, std::move(items));
+    return named_visitor_declaration(syntax::make_ident("__Visitor"), params, std::move(items));
 }
 
-TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params, const DeGenerics& generics) {
+TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params) {
     return quote(R"(
         #name {
             marker: _zelto::__private229::PhantomData::<#this_type #ty_generics>,
             lifetime: _zelto::__private229::PhantomData,
         }
     )",
-                 {{"name", name}, {"this_type", params.type_path}, {"ty_generics", generics.ty_generics}});
+                 {{"name", name}, {"this_type", params.type_path}, {"ty_generics", params.generics.ty_generics}});
 }
 
-TokenStream visitor_value(const DeParams& params, const DeGenerics& generics) {
-    return named_visitor_value(syntax::make_ident("__Visitor"), params, generics);
+TokenStream visitor_value(const DeParams& params) {
+    return named_visitor_value(syntax::make_ident("__Visitor"), params);
 }
 
 TokenStream expecting_method(syntax::StringView expecting) {

@@ -10,25 +10,24 @@
 namespace zelto::de {
 
 struct DeParams;
-struct DeGenerics;
 
 // `#[doc(hidden)] struct __Visitor #de_impl_generics #where_clause { marker: ..., lifetime: ..., }`
 // followed by `#[automatically_derived] impl ... _zelto::de::Visitor<#delife> for __Visitor ... {
 // type Value = #this_type #ty_generics; fn expecting(...) { ... } #methods }`, where the
 // expecting text is written as one string literal at the call site.
-syntax::TokenStream visitor_declaration(const DeParams& params, const DeGenerics& generics,
-                                        syntax::StringView expecting, syntax::TokenStream methods);
+syntax::TokenStream visitor_declaration(const DeParams& params, syntax::StringView expecting,
+                                        syntax::TokenStream methods);
 
 // The same struct and impl under another name, with the impl's items
 // (`expecting` among them) given whole: the identifier container's
 // `__FieldVisitor`.
 syntax::TokenStream named_visitor_declaration(const syntax::Ident& name, const DeParams& params,
-                                              const DeGenerics& generics, syntax::TokenStream items);
+                                              syntax::TokenStream items);
 
 // `__Visitor { marker: _zelto::__private229::PhantomData::<#this_type #ty_generics>,
 // lifetime: _zelto::__private229::PhantomData, }`
-syntax::TokenStream visitor_value(const DeParams& params, const DeGenerics& generics);
-syntax::TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params, const DeGenerics& generics);
+syntax::TokenStream visitor_value(const DeParams& params);
+syntax::TokenStream named_visitor_value(const syntax::Ident& name, const DeParams& params);
 
 // `fn expecting(&self, __formatter: ...) -> ... { ...write_str(__formatter, #text) }`
 syntax::TokenStream expecting_method(syntax::StringView expecting);

@@ -115,7 +115,7 @@ class DeGenericsViews : public testing::TestWithParam<GenericsCase> {};
 
 TEST_P(DeGenericsViews, ImplAndTypeGenerics) {
     Built b = built_de(GetParam().input);
-    de::DeGenerics generics = b.params.split_generics();
+    const de::DeGenerics& generics = b.params.generics;
     EXPECT_TRUE(tokens_match(generics.de_impl_generics, GetParam().impl_generics));
     EXPECT_TRUE(tokens_match(generics.de_ty_generics, GetParam().type_generics));
 }
