@@ -96,8 +96,8 @@ DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, cons
                                       {"delife", params.borrow_lifetime()},
                                       {"de_ty_generics", params.generics.de_ty_generics},
                                       {"call", call}});
-    return {std::move(declarations), quote("__DeserializeWith #de_ty_generics",
-                                           {{"de_ty_generics", params.generics.de_ty_generics}})};
+    return {.declarations = std::move(declarations),
+            .wrapper_type = quote("__DeserializeWith #de_ty_generics", {{"de_ty_generics", params.generics.de_ty_generics}})};
 }
 
 DeserializeWithWrapper gen_field_deserialize_with_wrapper(const DeParams& params, const syntax::Type& field_type,

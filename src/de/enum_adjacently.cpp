@@ -298,7 +298,12 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
         )?
     )",
                                          {{"rust_name", syntax::string_literal(params.type_name_text())}});
-    AdjacentMapPieces pieces{next_relevant_key, variant_from_map, missing_content, tag, content, !variant_arms.empty()};
+    AdjacentMapPieces pieces{.next_relevant_key = next_relevant_key,
+                             .variant_from_map = variant_from_map,
+                             .missing_content = missing_content,
+                             .tag = tag,
+                             .content = content,
+                             .any_kept = !variant_arms.empty()};
     TokenStream methods = quote(R"(
         fn visit_map<__A>(self, mut __map: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
         where

@@ -37,8 +37,8 @@ struct VariantDeserializeWithWrapper {
 VariantDeserializeWithWrapper gen_variant_deserialize_with_wrapper(const DeParams& params,
                                                                    const VariantModel& variant,
                                                                    const syntax::ExprPath& path) {
-    return {gen_deserialize_with_wrapper(params, variant_field_types_tuple(variant), path),
-            gen_variant_constructor_closure(params, variant, VariantValue::Wrapped)};
+    return {.wrapper = gen_deserialize_with_wrapper(params, variant_field_types_tuple(variant), path),
+            .unwrap = gen_variant_constructor_closure(params, variant, VariantValue::Wrapped)};
 }
 
 ExprOrBlock gen_external_newtype_variant(const syntax::Ident& variant, const DeParams& params,

@@ -75,7 +75,7 @@ TokenStream BorrowSet::borrow_lifetime() const { return syntax::lifetime(is_stat
 syntax::Optional<syntax::LifetimeParam> BorrowSet::bounded_de_param() const {
     const internals::LifetimeSet* set = lifetimes();
     if (!set) return syntax::nullopt;
-    syntax::LifetimeParam param{{}, de_lifetime(), syntax::nullopt, {}};
+    syntax::LifetimeParam param{.attrs = {}, .lifetime = de_lifetime(), .colon = syntax::nullopt, .bounds = {}};
     for (const syntax::Lifetime& bound : *set) param.bounds.push(bound);
     if (!param.bounds.empty()) param.colon = syntax::Sym<1>::at(syntax::Span::call_site());
     return param;
@@ -112,7 +112,7 @@ void to_tokens(const LifetimeExtendedTypeGenerics& view, TokenStream& out) {
         out.append(syntax::type_generics_tokens(params.bounded_generics));
         return;
     }
-    syntax::LifetimeParam bare{{}, de_lifetime(), syntax::nullopt, {}};
+    syntax::LifetimeParam bare{.attrs = {}, .lifetime = de_lifetime(), .colon = syntax::nullopt, .bounds = {}};
     out.append(syntax::type_generics_tokens(with_first_lifetime(params.bounded_generics, std::move(bare))));
 }
 

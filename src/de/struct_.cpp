@@ -30,12 +30,16 @@ bool struct_keyed_field_filter(const FieldModel& field) {
 
 // Identifiers number every field, so skipped and flattened ones leave gaps.
 IdentEntry struct_field_entry(std::size_t position, const FieldModel& field) {
-    return {&field.attrs.de_aliases(), field_ident_for_index(position)};
+    return {.accepted_names = &field.attrs.de_aliases(), .ident = field_ident_for_index(position)};
 }
 
 ExprOrBlock gen_struct_field_identifier(const syntax::Vector<IdentEntry>& entries, const ContainerAttrs& attrs,
                                         bool has_flatten) {
-    IdentifierEnum identifier{entries, IdentifierKind::Field, has_flatten, syntax::nullopt, syntax::nullopt};
+    IdentifierEnum identifier{.entries = entries,
+                              .kind = IdentifierKind::Field,
+                              .has_flatten = has_flatten,
+                              .catch_all_variant = syntax::nullopt,
+                              .fallthrough = syntax::nullopt};
     if (has_flatten) {
         identifier.catch_all_variant = quote("__other(_zelto::__private229::de::Content<'de>),", {});
         identifier.fallthrough = quote("_zelto::__private229::Ok(__Field::__other(__value))", {});

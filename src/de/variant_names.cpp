@@ -24,7 +24,7 @@ TokenStream variant_name_table_and_identifier_other_arm(std::size_t position) {
 }
 
 IdentEntry variant_name_table_and_identifier_ident_entry(std::size_t position, const VariantModel& variant) {
-    return {&variant.attrs.de_aliases(), field_ident_for_index(position)};
+    return {.accepted_names = &variant.attrs.de_aliases(), .ident = field_ident_for_index(position)};
 }
 
 }  // namespace
@@ -44,9 +44,12 @@ VariantNameTable gen_variant_name_table_and_identifier(syntax::Slice<VariantMode
         entries.push_back(variant_name_table_and_identifier_ident_entry(i, variant));
     }
     TokenStream variants_const = name_table(IdentifierKind::Variant, entries);
-    ExprOrBlock identifier = gen_identifier_enum({std::move(entries), IdentifierKind::Variant, false, syntax::nullopt,
-                                                  std::move(fallthrough)});
-    return {std::move(variants_const), std::move(identifier)};
+    ExprOrBlock identifier = gen_identifier_enum({.entries = std::move(entries),
+                                                  .kind = IdentifierKind::Variant,
+                                                  .has_flatten = false,
+                                                  .catch_all_variant = syntax::nullopt,
+                                                  .fallthrough = std::move(fallthrough)});
+    return {.variants_const = std::move(variants_const), .identifier = std::move(identifier)};
 }
 
 }  // namespace zelto::de
