@@ -28,6 +28,11 @@ using syntax::quote;
 
 namespace {
 
+// `__Seed { variant: #variant, ... }`
+TokenStream adjacent_seed_value(const TokenStream& variant) {
+    return hidden_de_value(syntax::make_ident("__Seed"), quote("variant: #variant,", {{"variant", variant}}), "marker");
+}
+
 TokenStream adjacent_missing_content_error(const Literal& content) {
     return quote("_zelto::__private229::Err(<__A::Error as _zelto::de::Error>::missing_field(#content))",
                  {{"content", content}});
@@ -143,16 +148,12 @@ TokenStream adjacent_visit_remaining_keys(const AdjacentMapPieces& pieces) {
 TokenStream adjacent_finish_content_then_tag(const AdjacentMapPieces& pieces) {
     if (!pieces.any_kept) return quote("match #variant_from_map {}", {{"variant_from_map", pieces.variant_from_map}});
     return quote(R"(
-        let __seed = __Seed {
-            variant: #variant_from_map,
-            marker: _zelto::__private229::PhantomData,
-            lifetime: _zelto::__private229::PhantomData,
-        };
+        let __seed = #seed;
         let __deserializer = _zelto::__private229::de::ContentDeserializer::<__A::Error>::new(__content);
         let __ret = _zelto::de::DeserializeSeed::deserialize(__seed, __deserializer)?;
         #visit_remaining_keys
     )",
-                 {{"variant_from_map", pieces.variant_from_map},
+                 {{"seed", adjacent_seed_value(pieces.variant_from_map)},
                   {"visit_remaining_keys", adjacent_visit_remaining_keys(pieces)}});
 }
 
@@ -166,14 +167,7 @@ TokenStream adjacent_map_body(const AdjacentMapPieces& pieces) {
                         _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field(#tag))
                     }
                     _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Content) => {
-                        let __ret = _zelto::de::MapAccess::next_value_seed(
-                            &mut __map,
-                            __Seed {
-                                variant: __field,
-                                marker: _zelto::__private229::PhantomData,
-                                lifetime: _zelto::__private229::PhantomData,
-                            }
-                        )?;
+                        let __ret = _zelto::de::MapAccess::next_value_seed(&mut __map, #seed)?;
                         #visit_remaining_keys
                     }
                     _zelto::__private229::None => #missing_content
@@ -201,6 +195,7 @@ TokenStream adjacent_map_body(const AdjacentMapPieces& pieces) {
                  {{"next_relevant_key", pieces.next_relevant_key},
                   {"variant_from_map", pieces.variant_from_map},
                   {"tag", pieces.tag},
+                  {"seed", adjacent_seed_value(quote("__field", {}))},
                   {"visit_remaining_keys", adjacent_visit_remaining_keys(pieces)},
                   {"missing_content", pieces.missing_content},
                   {"content", pieces.content},
@@ -212,14 +207,7 @@ TokenStream adjacent_seq_body() {
     return quote(R"(
         match _zelto::de::SeqAccess::next_element(&mut __seq) {
             _zelto::__private229::Ok(_zelto::__private229::Some(__variant)) => {
-                match _zelto::de::SeqAccess::next_element_seed(
-                    &mut __seq,
-                    __Seed {
-                        variant: __variant,
-                        marker: _zelto::__private229::PhantomData,
-                        lifetime: _zelto::__private229::PhantomData,
-                    },
-                ) {
+                match _zelto::de::SeqAccess::next_element_seed(&mut __seq, #seed,) {
                     _zelto::__private229::Ok(_zelto::__private229::Some(__ret)) => _zelto::__private229::Ok(__ret),
                     _zelto::__private229::Ok(_zelto::__private229::None) => {
                         _zelto::__private229::Err(_zelto::de::Error::invalid_length(1, &self))
@@ -233,38 +221,17 @@ TokenStream adjacent_seq_body() {
             _zelto::__private229::Err(__err) => _zelto::__private229::Err(__err),
         }
     )",
-                 {});
+                 {{"seed", adjacent_seed_value(quote("__variant", {}))}});
 }
 
 // `__Seed` reads the content of the variant that the tag named.
 TokenStream adjacent_seed_declaration(const DeParams& params, const syntax::Vector<TokenStream>& variant_arms) {
-    return quote(R"(
-        #[doc(hidden)]
-        struct __Seed #de_impl_generics #where_clause {
-            variant: __Field,
-            marker: _zelto::__private229::PhantomData<#this_type #ty_generics>,
-            lifetime: _zelto::__private229::PhantomData<&#delife ()>,
-        }
-        #[automatically_derived]
-        impl #de_impl_generics _zelto::de::DeserializeSeed<#delife> for __Seed #de_ty_generics #where_clause {
-            type Value = #this_type #ty_generics;
-            fn deserialize<__D>(self, __deserializer: __D) -> _zelto::__private229::Result<Self::Value, __D::Error>
-            where
-                __D: _zelto::Deserializer<#delife>,
-            {
-                match self.variant {
-                    #(#variant_arms)*
-                }
-            }
-        }
-    )",
-                 {{"de_impl_generics", params.generics.de_impl_generics},
-                  {"where_clause", params.generics.where_clause},
-                  {"this_type", params.type_path},
-                  {"ty_generics", params.generics.ty_generics},
-                  {"delife", params.borrow_lifetime()},
-                  {"de_ty_generics", params.generics.de_ty_generics},
-                  {"variant_arms", variant_arms}});
+    syntax::Ident seed = syntax::make_ident("__Seed");
+    TokenStream declaration = hidden_de_struct(params, seed, quote("variant: __Field,", {}), "marker");
+    declaration.append(deserialize_seed_impl(params, seed,
+                                             quote("match self.variant { #(#variant_arms)* }",
+                                                   {{"variant_arms", variant_arms}})));
+    return declaration;
 }
 
 }  // namespace

@@ -263,24 +263,8 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
     // as a map through the visitor itself.
     syntax::Optional<TokenStream> seed_impl;
     if (target.kind == Kind::ExternallyTaggedVariant && has_flatten)
-        seed_impl = quote(R"(
-            #[automatically_derived]
-            impl #de_impl_generics _zelto::de::DeserializeSeed<#delife> for __Visitor #de_ty_generics #where_clause {
-                type Value = #type_path #ty_generics;
-                fn deserialize<__D>(self, __deserializer: __D) -> _zelto::__private229::Result<Self::Value, __D::Error>
-                where
-                    __D: _zelto::Deserializer<#delife>,
-                {
-                    _zelto::Deserializer::deserialize_map(__deserializer, self)
-                }
-            }
-        )",
-                          {{"de_impl_generics", params.generics.de_impl_generics},
-                           {"delife", delife},
-                           {"de_ty_generics", params.generics.de_ty_generics},
-                           {"where_clause", params.generics.where_clause},
-                           {"type_path", params.type_path},
-                           {"ty_generics", params.generics.ty_generics}});
+        seed_impl = deserialize_seed_impl(params, syntax::make_ident("__Visitor"),
+                                          quote("_zelto::Deserializer::deserialize_map(__deserializer, self)", {}));
 
     syntax::Optional<TokenStream> fields_const;
     if (!has_flatten) fields_const = name_table(IdentifierKind::Field, entries);
