@@ -1,4 +1,5 @@
-// How generated code names the derived type and its positional fields.
+// How generated code names the derived type and its positional fields, and
+// where it places what stands for a field, a variant or a path as written.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@ namespace zelto::internals {
 struct ContainerModel;
 struct FieldModel;
 struct FieldSelector;
+struct VariantModel;
 }
 
 namespace zelto {
@@ -21,10 +23,17 @@ syntax::Ident field_ident_for_index(std::size_t index);
 // at the call site.
 internals::FieldSelector tuple_index_selector(std::size_t index);
 
-// The location of the whole field as written. A generated call that reads
-// or writes one field through its type's own trait carries it, so that the
-// compiler's complaint about that type points at the field.
+// The location of the whole field as written: the span of its first token.
+// A generated call that reads or writes one field through its type's own
+// trait carries it, so that the compiler's complaint about that type points
+// at the field.
 syntax::Span field_location(const internals::FieldModel& field);
+// The same for a variant.
+syntax::Span variant_location(const internals::VariantModel& variant);
+// The span of a path's first token: a call through a path given in an
+// attribute has its punctuation there, so that a function of the wrong
+// signature is reported at the attribute.
+syntax::Span path_location(const syntax::ExprPath& path);
 
 // The derived type in type position: its identifier (without generics; the
 // caller appends the type generics), or for a `remote` container the remote

@@ -91,7 +91,7 @@ ExprOrBlock gen_de_body(const ContainerModel& model, const DeParams& params) {
 
 ExprOrBlock gen_transparent_body(const ContainerModel& model, const DeParams& params) {
     const internals::ModelBody::Struct* body = model.body.as_struct();
-    if (!body) unreachable("");
+    if (!body) unreachable("a transparent container is not a struct");
     const FieldModel* chosen = nullptr;
     for (const FieldModel& field : body->fields) {
         if (is_transparent_field(field)) {

@@ -24,7 +24,6 @@ using syntax::quote;
 namespace {
 
 TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams& params, ExprOrBlock body) {
-    DeGenerics generics = params.split_generics();
     syntax::Optional<TokenStream> allow = deprecation_lint_allowance(model.source);
     if (const syntax::Path* remote = model.attrs.remote())
         return quote(R"(
@@ -41,10 +40,10 @@ TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams&
             }
         )",
                      {{"allow", allow},
-                      {"de_impl_generics", generics.de_impl_generics},
+                      {"de_impl_generics", params.generics.de_impl_generics},
                       {"ident", model.ident},
-                      {"ty_generics", generics.ty_generics},
-                      {"where_clause", generics.where_clause},
+                      {"ty_generics", params.generics.ty_generics},
+                      {"where_clause", params.generics.where_clause},
                       {"vis", model.source.vis},
                       {"remote", *remote},
                       {"delife", params.borrow_lifetime()},
@@ -63,11 +62,11 @@ TokenStream render_deserialize_impl(const ContainerModel& model, const DeParams&
         }
     )",
                  {{"allow", allow},
-                  {"de_impl_generics", generics.de_impl_generics},
+                  {"de_impl_generics", params.generics.de_impl_generics},
                   {"delife", params.borrow_lifetime()},
                   {"ident", model.ident},
-                  {"ty_generics", generics.ty_generics},
-                  {"where_clause", generics.where_clause},
+                  {"ty_generics", params.generics.ty_generics},
+                  {"where_clause", params.generics.where_clause},
                   {"body", std::move(body).take_statements()}});
 }
 

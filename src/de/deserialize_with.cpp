@@ -3,6 +3,7 @@
 #include "syntax/vector.hpp"
 
 #include "de/params.hpp"
+#include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
@@ -59,46 +60,32 @@ TokenStream variant_construction(const DeParams& params, const VariantModel& var
 }  // namespace
 
 TokenStream deserialize_with_call(const syntax::ExprPath& path) {
-    return syntax::quote_spanned(syntax::first_span(syntax::tokens_of(path)), "#path(#deserializer)",
+    return syntax::quote_spanned(path_location(path), "#path(#deserializer)",
                                  {{"path", path}, {"deserializer", syntax::make_ident("__deserializer")}});
 }
 
 DeserializeWithWrapper gen_deserialize_with_wrapper(const DeParams& params, const TokenStream& value_type,
                                                     const syntax::ExprPath& path) {
-    DeGenerics generics = params.split_generics();
     TokenStream call = deserialize_with_call(path);
-    call.append(syntax::quote_spanned(syntax::first_span(syntax::tokens_of(path)), "?", {}));
-    TokenStream declarations = quote(R"(
-        #[doc(hidden)]
-        struct __DeserializeWith #de_impl_generics #where_clause {
-            value: #value_type,
-            phantom: _zelto::__private229::PhantomData<#this_type #ty_generics>,
-            lifetime: _zelto::__private229::PhantomData<&#delife ()>,
-        }
-        #[automatically_derived]
-        impl #de_impl_generics _zelto::Deserialize<#delife> for __DeserializeWith #de_ty_generics #where_clause {
-            fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
-            where
-                __D: _zelto::Deserializer<#delife>,
-            {
-                _zelto::__private229::Ok(__DeserializeWith {
-                    value: #call,
-                    phantom: _zelto::__private229::PhantomData,
-                    lifetime: _zelto::__private229::PhantomData,
-                })
-            }
+    call.append(syntax::quote_spanned(path_location(path), "?", {}));
+    TokenStream delife = params.borrow_lifetime();
+    syntax::Ident wrapper = syntax::make_ident("__DeserializeWith");
+    TokenStream value = hidden_de_value(wrapper, quote("value: #call,", {{"call", std::move(call)}}), "phantom");
+    TokenStream deserialize = quote(R"(
+        fn deserialize<__D>(__deserializer: __D) -> _zelto::__private229::Result<Self, __D::Error>
+        where
+            __D: _zelto::Deserializer<#delife>,
+        {
+            _zelto::__private229::Ok(#value)
         }
     )",
-                                     {{"de_impl_generics", generics.de_impl_generics},
-                                      {"where_clause", generics.where_clause},
-                                      {"value_type", value_type},
-                                      {"this_type", params.type_path},
-                                      {"ty_generics", generics.ty_generics},
-                                      {"delife", params.borrow_lifetime()},
-                                      {"de_ty_generics", generics.de_ty_generics},
-                                      {"call", call}});
-    return {std::move(declarations), quote("__DeserializeWith #de_ty_generics",
-                                           {{"de_ty_generics", generics.de_ty_generics}})};
+                                    {{"delife", delife}, {"value", std::move(value)}});
+    TokenStream declarations =
+        hidden_de_struct(params, wrapper, quote("value: #value_type,", {{"value_type", value_type}}), "phantom");
+    declarations.append(hidden_de_impl(params, quote("_zelto::Deserialize<#delife>", {{"delife", delife}}), wrapper,
+                                       std::move(deserialize)));
+    return {.declarations = std::move(declarations),
+            .wrapper_type = quote("__DeserializeWith #de_ty_generics", {{"de_ty_generics", params.generics.de_ty_generics}})};
 }
 
 DeserializeWithWrapper gen_field_deserialize_with_wrapper(const DeParams& params, const syntax::Type& field_type,

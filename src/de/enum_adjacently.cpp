@@ -28,10 +28,9 @@ using syntax::quote;
 
 namespace {
 
-bool adjacent_enum_deserializer_is_kept(const VariantModel& variant) { return !variant.attrs.skip_deserializing(); }
-
-syntax::Span adjacent_variant_location(const VariantModel& variant) {
-    return syntax::first_span(syntax::tokens_of(variant.source));
+// `__Seed { variant: #variant, ... }`
+TokenStream adjacent_seed_value(const TokenStream& variant) {
+    return hidden_de_value(syntax::make_ident("__Seed"), quote("variant: #variant,", {{"variant", variant}}), "marker");
 }
 
 TokenStream adjacent_missing_content_error(const Literal& content) {
@@ -53,7 +52,7 @@ TokenStream adjacent_newtype_missing_content(const DeParams& params, const Varia
     // need not be `Deserialize`.
     if (field.attrs.deserialize_with()) return adjacent_missing_content_error(content);
     return quote("#missing(#content).map(#this_value::#variant)",
-                 {{"missing", located_private_path(adjacent_variant_location(variant), "de::missing_field")},
+                 {{"missing", located_private_path(variant_location(variant), "de::missing_field")},
                   {"content", content},
                   {"this_value", params.value_path},
                   {"variant", variant.ident}});
@@ -79,7 +78,7 @@ TokenStream adjacent_missing_content(const DeParams& params, syntax::Slice<Varia
     syntax::Vector<TokenStream> arms;
     syntax::Optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;
+        if (!variant_is_kept(variants[i])) continue;
         if (syntax::Optional<TokenStream> value = adjacent_missing_content_value(params, variants[i], attrs, content))
             arms.push_back(quote("__Field::#ident => #value,", {{"ident", field_ident_for_index(i)}, {"value", *value}}));
         else
@@ -149,16 +148,12 @@ TokenStream adjacent_visit_remaining_keys(const AdjacentMapPieces& pieces) {
 TokenStream adjacent_finish_content_then_tag(const AdjacentMapPieces& pieces) {
     if (!pieces.any_kept) return quote("match #variant_from_map {}", {{"variant_from_map", pieces.variant_from_map}});
     return quote(R"(
-        let __seed = __Seed {
-            variant: #variant_from_map,
-            marker: _zelto::__private229::PhantomData,
-            lifetime: _zelto::__private229::PhantomData,
-        };
+        let __seed = #seed;
         let __deserializer = _zelto::__private229::de::ContentDeserializer::<__A::Error>::new(__content);
         let __ret = _zelto::de::DeserializeSeed::deserialize(__seed, __deserializer)?;
         #visit_remaining_keys
     )",
-                 {{"variant_from_map", pieces.variant_from_map},
+                 {{"seed", adjacent_seed_value(pieces.variant_from_map)},
                   {"visit_remaining_keys", adjacent_visit_remaining_keys(pieces)}});
 }
 
@@ -172,14 +167,7 @@ TokenStream adjacent_map_body(const AdjacentMapPieces& pieces) {
                         _zelto::__private229::Err(<__A::Error as _zelto::de::Error>::duplicate_field(#tag))
                     }
                     _zelto::__private229::Some(_zelto::__private229::de::TagOrContentField::Content) => {
-                        let __ret = _zelto::de::MapAccess::next_value_seed(
-                            &mut __map,
-                            __Seed {
-                                variant: __field,
-                                marker: _zelto::__private229::PhantomData,
-                                lifetime: _zelto::__private229::PhantomData,
-                            }
-                        )?;
+                        let __ret = _zelto::de::MapAccess::next_value_seed(&mut __map, #seed)?;
                         #visit_remaining_keys
                     }
                     _zelto::__private229::None => #missing_content
@@ -207,6 +195,7 @@ TokenStream adjacent_map_body(const AdjacentMapPieces& pieces) {
                  {{"next_relevant_key", pieces.next_relevant_key},
                   {"variant_from_map", pieces.variant_from_map},
                   {"tag", pieces.tag},
+                  {"seed", adjacent_seed_value(quote("__field", {}))},
                   {"visit_remaining_keys", adjacent_visit_remaining_keys(pieces)},
                   {"missing_content", pieces.missing_content},
                   {"content", pieces.content},
@@ -218,14 +207,7 @@ TokenStream adjacent_seq_body() {
     return quote(R"(
         match _zelto::de::SeqAccess::next_element(&mut __seq) {
             _zelto::__private229::Ok(_zelto::__private229::Some(__variant)) => {
-                match _zelto::de::SeqAccess::next_element_seed(
-                    &mut __seq,
-                    __Seed {
-                        variant: __variant,
-                        marker: _zelto::__private229::PhantomData,
-                        lifetime: _zelto::__private229::PhantomData,
-                    },
-                ) {
+                match _zelto::de::SeqAccess::next_element_seed(&mut __seq, #seed,) {
                     _zelto::__private229::Ok(_zelto::__private229::Some(__ret)) => _zelto::__private229::Ok(__ret),
                     _zelto::__private229::Ok(_zelto::__private229::None) => {
                         _zelto::__private229::Err(_zelto::de::Error::invalid_length(1, &self))
@@ -239,39 +221,17 @@ TokenStream adjacent_seq_body() {
             _zelto::__private229::Err(__err) => _zelto::__private229::Err(__err),
         }
     )",
-                 {});
+                 {{"seed", adjacent_seed_value(quote("__variant", {}))}});
 }
 
 // `__Seed` reads the content of the variant that the tag named.
-TokenStream adjacent_seed_declaration(const DeParams& params, const DeGenerics& generics,
-                                      const syntax::Vector<TokenStream>& variant_arms) {
-    return quote(R"(
-        #[doc(hidden)]
-        struct __Seed #de_impl_generics #where_clause {
-            variant: __Field,
-            marker: _zelto::__private229::PhantomData<#this_type #ty_generics>,
-            lifetime: _zelto::__private229::PhantomData<&#delife ()>,
-        }
-        #[automatically_derived]
-        impl #de_impl_generics _zelto::de::DeserializeSeed<#delife> for __Seed #de_ty_generics #where_clause {
-            type Value = #this_type #ty_generics;
-            fn deserialize<__D>(self, __deserializer: __D) -> _zelto::__private229::Result<Self::Value, __D::Error>
-            where
-                __D: _zelto::Deserializer<#delife>,
-            {
-                match self.variant {
-                    #(#variant_arms)*
-                }
-            }
-        }
-    )",
-                 {{"de_impl_generics", generics.de_impl_generics},
-                  {"where_clause", generics.where_clause},
-                  {"this_type", params.type_path},
-                  {"ty_generics", generics.ty_generics},
-                  {"delife", params.borrow_lifetime()},
-                  {"de_ty_generics", generics.de_ty_generics},
-                  {"variant_arms", variant_arms}});
+TokenStream adjacent_seed_declaration(const DeParams& params, const syntax::Vector<TokenStream>& variant_arms) {
+    syntax::Ident seed = syntax::make_ident("__Seed");
+    TokenStream declaration = hidden_de_struct(params, seed, quote("variant: __Field,", {}), "marker");
+    declaration.append(deserialize_seed_impl(params, seed,
+                                             quote("match self.variant { #(#variant_arms)* }",
+                                                   {{"variant_arms", variant_arms}})));
+    return declaration;
 }
 
 }  // namespace
@@ -281,12 +241,11 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
                                            syntax::StringView content_name) {
     syntax::Vector<TokenStream> variant_arms;
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        if (!adjacent_enum_deserializer_is_kept(variants[i])) continue;
+        if (!variant_is_kept(variants[i])) continue;
         ExprOrBlock body = gen_variant_without_tag(params, variants[i], attrs);
         variant_arms.push_back(
             quote("__Field::#ident => #body", {{"ident", field_ident_for_index(i)}, {"body", MatchArmView(body)}}));
     }
-    DeGenerics generics = params.split_generics();
     syntax::String expecting = expecting_text(attrs.expecting(), "adjacently tagged enum " + params.type_name_text());
     Literal tag = syntax::string_literal(tag_name);
     Literal content = syntax::string_literal(content_name);
@@ -306,7 +265,12 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
         )?
     )",
                                          {{"rust_name", syntax::string_literal(params.type_name_text())}});
-    AdjacentMapPieces pieces{next_relevant_key, variant_from_map, missing_content, tag, content, !variant_arms.empty()};
+    AdjacentMapPieces pieces{.next_relevant_key = next_relevant_key,
+                             .variant_from_map = variant_from_map,
+                             .missing_content = missing_content,
+                             .tag = tag,
+                             .content = content,
+                             .any_kept = !variant_arms.empty()};
     TokenStream methods = quote(R"(
         fn visit_map<__A>(self, mut __map: __A) -> _zelto::__private229::Result<Self::Value, __A::Error>
         where
@@ -337,12 +301,12 @@ ExprOrBlock gen_adjacent_enum_deserializer(const DeParams& params, syntax::Slice
     )",
                                     {{"identifier", StatementsView(names.identifier)},
                                      {"variants_const", names.variants_const},
-                                     {"seed", adjacent_seed_declaration(params, generics, variant_arms)},
-                                     {"visitor", visitor_declaration(params, generics, expecting, std::move(methods))},
+                                     {"seed", adjacent_seed_declaration(params, variant_arms)},
+                                     {"visitor", visitor_declaration(params, expecting, std::move(methods))},
                                      {"tag", tag},
                                      {"content", content},
                                      {"type_name", attrs.wire_names().de_name()},
-                                     {"visitor_value", visitor_value(params, generics)}}));
+                                     {"visitor_value", visitor_value(params)}}));
 }
 
 }  // namespace zelto::de

@@ -28,9 +28,6 @@ using syntax::quote_spanned;
 
 namespace {
 
-bool external_enum_deserializer_is_kept(const VariantModel& variant) { return !variant.attrs.skip_deserializing(); }
-bool external_enum_deserializer_is_skipped(const VariantModel& variant) { return variant.attrs.skip_deserializing(); }
-
 struct VariantDeserializeWithWrapper {
     DeserializeWithWrapper wrapper;
     TokenStream unwrap;  // the closure that builds the variant from the wrapper
@@ -40,8 +37,8 @@ struct VariantDeserializeWithWrapper {
 VariantDeserializeWithWrapper gen_variant_deserialize_with_wrapper(const DeParams& params,
                                                                    const VariantModel& variant,
                                                                    const syntax::ExprPath& path) {
-    return {gen_deserialize_with_wrapper(params, variant_field_types_tuple(variant), path),
-            gen_variant_constructor_closure(params, variant, VariantValue::Wrapped)};
+    return {.wrapper = gen_deserialize_with_wrapper(params, variant_field_types_tuple(variant), path),
+            .unwrap = gen_variant_constructor_closure(params, variant, VariantValue::Wrapped)};
 }
 
 ExprOrBlock gen_external_newtype_variant(const syntax::Ident& variant, const DeParams& params,
@@ -114,7 +111,7 @@ TokenStream external_enum_deserializer_variant_arm(std::size_t position, const V
 
 bool all_external_variants_skipped(syntax::Slice<VariantModel> variants) {
     for (const VariantModel& variant : variants)
-        if (!external_enum_deserializer_is_skipped(variant)) return false;
+        if (variant_is_kept(variant)) return false;
     return true;
 }
 
@@ -128,7 +125,7 @@ TokenStream external_match_variant(const DeParams& params, syntax::Slice<Variant
             {});
     syntax::Vector<TokenStream> arms;
     for (std::size_t i = 0; i < variants.size(); ++i)
-        if (external_enum_deserializer_is_kept(variants[i]))
+        if (variant_is_kept(variants[i]))
             arms.push_back(external_enum_deserializer_variant_arm(i, variants[i], params, attrs));
     return quote(R"(
         match _zelto::de::EnumAccess::variant(__data) {
@@ -143,7 +140,6 @@ TokenStream external_match_variant(const DeParams& params, syntax::Slice<Variant
 
 ExprOrBlock gen_external_enum_deserializer(const DeParams& params, syntax::Slice<VariantModel> variants,
                                            const ContainerAttrs& attrs) {
-    DeGenerics generics = params.split_generics();
     syntax::String expecting = expecting_text(attrs.expecting(), "enum " + params.type_name_text());
     VariantNameTable names = gen_variant_name_table_and_identifier(variants);
     TokenStream visit_enum = quote(R"(
@@ -163,10 +159,10 @@ ExprOrBlock gen_external_enum_deserializer(const DeParams& params, syntax::Slice
         _zelto::Deserializer::deserialize_enum(__deserializer, #de_name, VARIANTS, #visitor_value,)
     )",
                                     {{"identifier", StatementsView(names.identifier)},
-                                     {"visitor", visitor_declaration(params, generics, expecting, std::move(visit_enum))},
+                                     {"visitor", visitor_declaration(params, expecting, std::move(visit_enum))},
                                      {"variants_const", names.variants_const},
                                      {"de_name", attrs.wire_names().de_name()},
-                                     {"visitor_value", visitor_value(params, generics)}}));
+                                     {"visitor_value", visitor_value(params)}}));
 }
 
 }  // namespace zelto::de

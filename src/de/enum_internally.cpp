@@ -25,8 +25,6 @@ using syntax::quote;
 
 namespace {
 
-bool internal_enum_deserializer_is_kept(const VariantModel& variant) { return !variant.attrs.skip_deserializing(); }
-
 // What is left of the input beside the tag must be empty, or be ignored.
 ExprOrBlock internal_unit_variant(const DeParams& params, const VariantModel& variant, const ContainerAttrs& attrs) {
     syntax::Optional<TokenStream> field_value;
@@ -75,7 +73,7 @@ ExprOrBlock gen_internal_enum_deserializer(const DeParams& params, syntax::Slice
     VariantNameTable names = gen_variant_name_table_and_identifier(variants);
     syntax::Vector<TokenStream> arms;
     for (std::size_t i = 0; i < variants.size(); ++i)
-        if (internal_enum_deserializer_is_kept(variants[i]))
+        if (variant_is_kept(variants[i]))
             arms.push_back(internal_enum_deserializer_variant_arm(i, variants[i], params, attrs));
     syntax::String expecting = expecting_text(attrs.expecting(), "internally tagged enum " + params.type_name_text());
     // The tag comes out as the variant identifier, the rest of the input as

@@ -5,6 +5,7 @@
 #include "de/params.hpp"
 #include "de/struct_.hpp"
 #include "de/tuple.hpp"
+#include "de/variant_names.hpp"
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
@@ -25,8 +26,6 @@ using syntax::quote;
 using syntax::quote_spanned;
 
 namespace {
-
-bool untagged_enum_deserializer_is_kept(const VariantModel& variant) { return !variant.attrs.skip_deserializing(); }
 
 TokenStream untagged_enum_deserializer_variant_attempt(const DeParams& params, const VariantModel& variant,
                                                        const ContainerAttrs& attrs) {
@@ -61,7 +60,7 @@ ExprOrBlock gen_untagged_enum_deserializer(const DeParams& params, syntax::Slice
                                            const syntax::Optional<TokenStream>& first_attempt) {
     syntax::Vector<TokenStream> attempts;
     for (const VariantModel& variant : variants)
-        if (untagged_enum_deserializer_is_kept(variant))
+        if (variant_is_kept(variant))
             attempts.push_back(untagged_enum_deserializer_variant_attempt(params, variant, attrs));
     syntax::String message =
         expecting_text(attrs.expecting(), "data did not match any variant of untagged enum " + params.type_name_text());

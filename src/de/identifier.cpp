@@ -107,10 +107,12 @@ struct IdentifierCaptureConversions {
 IdentifierCaptureConversions identifier_capture_conversions(bool collect_other_fields) {
     if (!collect_other_fields) return {};
     return {
-        quote("let __value = _zelto::__private229::de::Content::String(_zelto::__private229::ToString::to_string(__value));", {}),
-        quote("let __value = _zelto::__private229::de::Content::Str(__value);", {}),
-        quote("let __value = _zelto::__private229::de::Content::ByteBuf(__value.to_vec());", {}),
-        quote("let __value = _zelto::__private229::de::Content::Bytes(__value);", {}),
+        .str = quote(
+            "let __value = _zelto::__private229::de::Content::String(_zelto::__private229::ToString::to_string(__value));",
+            {}),
+        .borrowed_str = quote("let __value = _zelto::__private229::de::Content::Str(__value);", {}),
+        .bytes = quote("let __value = _zelto::__private229::de::Content::ByteBuf(__value.to_vec());", {}),
+        .borrowed_bytes = quote("let __value = _zelto::__private229::de::Content::Bytes(__value);", {}),
     };
 }
 
@@ -131,7 +133,9 @@ TokenStream identifier_index_out_of_range(IdentifierKind kind, std::size_t entry
 
 // The entry of one variant of an identifier container; skipping does not
 // remove a variant from the names it accepts.
-IdentEntry identifier_variant_entry(const VariantModel& variant) { return {&variant.attrs.de_aliases(), variant.ident}; }
+IdentEntry identifier_variant_entry(const VariantModel& variant) {
+    return {.accepted_names = &variant.attrs.de_aliases(), .ident = variant.ident};
+}
 
 // The last newtype variant takes the unmatched identifier itself.
 TokenStream newtype_fallthrough_expr(const TokenStream& this_value, const syntax::Ident& variant, const TokenStream& value) {
@@ -209,9 +213,14 @@ ExprOrBlock gen_identifier_enum(const IdentifierEnum& args) {
     const TokenStream this_value = quote("__Field", {});
     const syntax::Optional<TokenStream> no_borrowed_fallthrough;
     const TokenStream visitor_lifetime = syntax::lifetime("'de");
-    ExprOrBlock methods = gen_identifier_visitor_methods({this_value, args.entries, args.kind, args.fallthrough,
-                                                          no_borrowed_fallthrough, collect_other_fields,
-                                                          syntax::nullopt, visitor_lifetime});
+    ExprOrBlock methods = gen_identifier_visitor_methods({.this_value = this_value,
+                                                          .entries = args.entries,
+                                                          .kind = args.kind,
+                                                          .fallthrough = args.fallthrough,
+                                                          .fallthrough_borrowed = no_borrowed_fallthrough,
+                                                          .collect_other_fields = collect_other_fields,
+                                                          .expecting = syntax::nullopt,
+                                                          .visitor_lifetime = visitor_lifetime});
     syntax::Vector<syntax::Ident> idents;
     for (const IdentEntry& entry : args.entries) idents.push_back(entry.ident);
 
@@ -260,7 +269,7 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, syntax::Slice<
     IdentifierKind kind = IdentifierKind::Field;
     switch (attrs.identifier_role()) {
         case internals::IdentifierRole::NotIdentifier:
-            unreachable("");
+            unreachable("an identifier body for a container that is no identifier");
         case internals::IdentifierRole::FieldIdentifier:
             break;
         case internals::IdentifierRole::VariantIdentifier:
@@ -292,10 +301,15 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, syntax::Slice<
     syntax::Optional<TokenStream> names;
     if (!fallthrough) names = name_table(kind, entries);
 
-    DeGenerics generics = params.split_generics();
     TokenStream delife = params.borrow_lifetime();
-    ExprOrBlock methods = gen_identifier_visitor_methods(
-        {this_value, entries, kind, fallthrough, fallthrough_borrowed, false, attrs.expecting(), delife});
+    ExprOrBlock methods = gen_identifier_visitor_methods({.this_value = this_value,
+                                                          .entries = entries,
+                                                          .kind = kind,
+                                                          .fallthrough = fallthrough,
+                                                          .fallthrough_borrowed = fallthrough_borrowed,
+                                                          .collect_other_fields = false,
+                                                          .expecting = attrs.expecting(),
+                                                          .visitor_lifetime = delife});
 
     const syntax::Ident visitor = syntax::make_ident("__FieldVisitor");
     return ExprOrBlock::block(quote(R"(
@@ -305,9 +319,9 @@ ExprOrBlock gen_identifier_container_body(const DeParams& params, syntax::Slice<
         _zelto::Deserializer::deserialize_identifier(__deserializer, __visitor)
     )",
                                     {{"names", names},
-                                     {"declaration", named_visitor_declaration(visitor, params, generics,
+                                     {"declaration", named_visitor_declaration(visitor, params,
                                                                                std::move(methods).take_statements())},
-                                     {"value", named_visitor_value(visitor, params, generics)}}));
+                                     {"value", named_visitor_value(visitor, params)}}));
 }
 
 }  // namespace zelto::de

@@ -17,8 +17,6 @@ using syntax::quote_spanned;
 
 namespace {
 
-syntax::Span path_location(const syntax::ExprPath& path) { return syntax::first_span(syntax::tokens_of(path)); }
-
 // The field's own default, else the container default's member; nothing
 // when neither gives the field a value.
 syntax::Optional<TokenStream> default_value_of(const FieldModel& field, const ContainerAttrs& attrs,

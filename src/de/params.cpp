@@ -6,7 +6,6 @@
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/generics_split.hpp"
-#include "syntax/parse.hpp"
 #include "syntax/quote.hpp"
 
 namespace zelto::de {
@@ -24,13 +23,35 @@ bool variant_gets_de_bound(const VariantAttrs& variant) {
 
 bool is_static_lifetime(const syntax::Lifetime& lifetime) { return lifetime.ident.text == "static"; }
 
-syntax::Lifetime de_lifetime() {
-    return syntax::Lifetime{syntax::Span::call_site(), syntax::make_ident("de")};
+syntax::Lifetime call_site_lifetime(syntax::StringView name) {
+    return syntax::Lifetime{syntax::Span::call_site(), syntax::make_ident(name)};
 }
 
-syntax::Path parsed_path(const TokenStream& tokens) {
-    syntax::Result<syntax::Path> path = syntax::parse_path(tokens);
-    return std::move(path).value();
+syntax::Lifetime de_lifetime() { return call_site_lifetime("de"); }
+
+syntax::PathSegment plain_segment(syntax::StringView name) { return syntax::PathSegment{syntax::make_ident(name), {}}; }
+
+// The trait paths of the bounds, made at the call site as the parser would
+// make them of their tokens, without quoting and parsing them for every
+// derive.
+
+// `_zelto::__private229::Default`
+syntax::Path default_trait_path() {
+    syntax::Path path;
+    path.segments.push(plain_segment("_zelto"));
+    path.segments.push(plain_segment("__private229"));
+    path.segments.push(plain_segment("Default"));
+    return path;
+}
+
+// `_zelto::Deserialize<#delife>`
+syntax::Path deserialize_trait_path(const BorrowSet& borrow_set) {
+    syntax::AngleBracketedArgs args;
+    args.args.push(syntax::GenericArgument(call_site_lifetime(borrow_set.is_static() ? "static" : "de")));
+    syntax::Path path;
+    path.segments.push(plain_segment("_zelto"));
+    path.segments.push(syntax::PathSegment{syntax::make_ident("Deserialize"), std::move(args)});
+    return path;
 }
 
 // `param` as the first parameter of a copy of `generics`.
@@ -40,6 +61,13 @@ syntax::Generics with_first_lifetime(const syntax::Generics& generics, syntax::L
     return copy;
 }
 
+DeGenerics split_generics(const DeParams& params) {
+    return DeGenerics{.de_impl_generics = syntax::tokens_of(LifetimeExtendedImplGenerics{&params}),
+                      .de_ty_generics = syntax::tokens_of(LifetimeExtendedTypeGenerics{&params}),
+                      .ty_generics = syntax::type_generics_tokens(params.bounded_generics),
+                      .where_clause = syntax::where_clause_tokens(params.bounded_generics)};
+}
+
 }  // namespace
 
 TokenStream BorrowSet::borrow_lifetime() const { return syntax::lifetime(is_static() ? "'static" : "'de"); }
@@ -47,7 +75,7 @@ TokenStream BorrowSet::borrow_lifetime() const { return syntax::lifetime(is_stat
 syntax::Optional<syntax::LifetimeParam> BorrowSet::bounded_de_param() const {
     const internals::LifetimeSet* set = lifetimes();
     if (!set) return syntax::nullopt;
-    syntax::LifetimeParam param{{}, de_lifetime(), syntax::nullopt, {}};
+    syntax::LifetimeParam param{.attrs = {}, .lifetime = de_lifetime(), .colon = syntax::nullopt, .bounds = {}};
     for (const syntax::Lifetime& bound : *set) param.bounds.push(bound);
     if (!param.bounds.empty()) param.colon = syntax::Sym<1>::at(syntax::Span::call_site());
     return param;
@@ -60,19 +88,13 @@ DeParams DeParams::build(const ContainerModel& model) {
     params.value_path = self_value_path(model);
     params.borrow_set = collect_borrow_set(model);
     params.bounded_generics = de_generics_with_bounds(model, params.borrow_set);
+    params.generics = split_generics(params);
     params.any_getter = model.body.any_field_has_getter();
     params.packed = model.attrs.repr_packed();
     return params;
 }
 
 syntax::String DeParams::type_name_text() const { return type_path.segments.back().ident.text; }
-
-DeGenerics DeParams::split_generics() const {
-    return DeGenerics{syntax::tokens_of(LifetimeExtendedImplGenerics{this}),
-                      syntax::tokens_of(LifetimeExtendedTypeGenerics{this}),
-                      syntax::type_generics_tokens(bounded_generics),
-                      syntax::where_clause_tokens(bounded_generics)};
-}
 
 void to_tokens(const LifetimeExtendedImplGenerics& view, TokenStream& out) {
     const DeParams& params = *view.params;
@@ -90,7 +112,7 @@ void to_tokens(const LifetimeExtendedTypeGenerics& view, TokenStream& out) {
         out.append(syntax::type_generics_tokens(params.bounded_generics));
         return;
     }
-    syntax::LifetimeParam bare{{}, de_lifetime(), syntax::nullopt, {}};
+    syntax::LifetimeParam bare{.attrs = {}, .lifetime = de_lifetime(), .colon = syntax::nullopt, .bounds = {}};
     out.append(syntax::type_generics_tokens(with_first_lifetime(params.bounded_generics, std::move(bare))));
 }
 
@@ -121,12 +143,10 @@ syntax::Generics de_generics_with_bounds(const ContainerModel& model, const Borr
     generics = append_variant_predicates(model, generics, &VariantAttrs::deserialize_bound);
     if (const syntax::WherePredicates* bound = model.attrs.deserialize_bound())
         return append_predicates(generics, *bound);
-    syntax::Path default_trait = parsed_path(syntax::quote("_zelto::__private229::Default", {}));
+    syntax::Path default_trait = default_trait_path();
     if (model.attrs.default_policy().uses_default_trait())
         generics = add_item_type_bound(model, generics, default_trait);
-    syntax::Path deserialize_trait =
-        parsed_path(syntax::quote("_zelto::Deserialize<#delife>", {{"delife", borrow_set.borrow_lifetime()}}));
-    generics = infer_bounds_from_fields(model, generics, field_gets_de_bound, deserialize_trait);
+    generics = infer_bounds_from_fields(model, generics, field_gets_de_bound, deserialize_trait_path(borrow_set));
     return infer_bounds_from_fields(model, generics, uses_default_trait, default_trait);
 }
 

@@ -59,6 +59,8 @@ struct DeParams {
     syntax::Path value_path;
     BorrowSet borrow_set;
     syntax::Generics bounded_generics;
+    // Made of the two above once, for every generator.
+    DeGenerics generics;
     bool any_getter = false;
     bool packed = false;
 
@@ -69,7 +71,6 @@ struct DeParams {
     syntax::String type_name_text() const;
     // `#delife`: `'de`, or `'static` for a Static borrow set.
     syntax::TokenStream borrow_lifetime() const { return borrow_set.borrow_lifetime(); }
-    DeGenerics split_generics() const;
 };
 
 // The views behind `DeGenerics::de_impl_generics` and `de_ty_generics`.

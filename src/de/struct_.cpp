@@ -28,18 +28,18 @@ bool struct_keyed_field_filter(const FieldModel& field) {
     return !field.attrs.skip_deserializing() && !field.attrs.flatten();
 }
 
-bool visit_map_flatten_take_filter(const FieldModel& field) {
-    return field.attrs.flatten() && !field.attrs.skip_deserializing();
-}
-
 // Identifiers number every field, so skipped and flattened ones leave gaps.
 IdentEntry struct_field_entry(std::size_t position, const FieldModel& field) {
-    return {&field.attrs.de_aliases(), field_ident_for_index(position)};
+    return {.accepted_names = &field.attrs.de_aliases(), .ident = field_ident_for_index(position)};
 }
 
 ExprOrBlock gen_struct_field_identifier(const syntax::Vector<IdentEntry>& entries, const ContainerAttrs& attrs,
                                         bool has_flatten) {
-    IdentifierEnum identifier{entries, IdentifierKind::Field, has_flatten, syntax::nullopt, syntax::nullopt};
+    IdentifierEnum identifier{.entries = entries,
+                              .kind = IdentifierKind::Field,
+                              .has_flatten = has_flatten,
+                              .catch_all_variant = syntax::nullopt,
+                              .fallthrough = syntax::nullopt};
     if (has_flatten) {
         identifier.catch_all_variant = quote("__other(_zelto::__private229::de::Content<'de>),", {});
         identifier.fallthrough = quote("_zelto::__private229::Ok(__Field::__other(__value))", {});
@@ -168,7 +168,7 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
             key_arms.push_back(visit_map_key_arm(field, var, params));
             slot_takes.push_back(visit_map_slot_take(field, var, attrs));
         }
-        if (visit_map_flatten_take_filter(field)) flatten_takes.push_back(visit_map_flatten_take(field, var));
+        if (is_unskipped_flatten(field)) flatten_takes.push_back(visit_map_flatten_take(field, var));
         member_inits.push_back(visit_map_member_init(field, var, attrs));
         if (!field.attrs.skip_deserializing()) all_skipped = false;
     }
@@ -229,7 +229,6 @@ ExprOrBlock gen_visit_map_body(const TokenStream& construct, const DeParams& par
 ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector<FieldModel>& fields,
                                     const ContainerAttrs& attrs, StructDeTarget target) {
     using Kind = StructDeTarget::Kind;
-    DeGenerics generics = params.split_generics();
     TokenStream delife = params.borrow_lifetime();
     TokenStream construct = constructor_path(params, target.variant);
     syntax::String expecting =
@@ -264,29 +263,13 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
     // as a map through the visitor itself.
     syntax::Optional<TokenStream> seed_impl;
     if (target.kind == Kind::ExternallyTaggedVariant && has_flatten)
-        seed_impl = quote(R"(
-            #[automatically_derived]
-            impl #de_impl_generics _zelto::de::DeserializeSeed<#delife> for __Visitor #de_ty_generics #where_clause {
-                type Value = #type_path #ty_generics;
-                fn deserialize<__D>(self, __deserializer: __D) -> _zelto::__private229::Result<Self::Value, __D::Error>
-                where
-                    __D: _zelto::Deserializer<#delife>,
-                {
-                    _zelto::Deserializer::deserialize_map(__deserializer, self)
-                }
-            }
-        )",
-                          {{"de_impl_generics", generics.de_impl_generics},
-                           {"delife", delife},
-                           {"de_ty_generics", generics.de_ty_generics},
-                           {"where_clause", generics.where_clause},
-                           {"type_path", params.type_path},
-                           {"ty_generics", generics.ty_generics}});
+        seed_impl = deserialize_seed_impl(params, syntax::make_ident("__Visitor"),
+                                          quote("_zelto::Deserializer::deserialize_map(__deserializer, self)", {}));
 
     syntax::Optional<TokenStream> fields_const;
     if (!has_flatten) fields_const = name_table(IdentifierKind::Field, entries);
 
-    TokenStream visitor = visitor_value(params, generics);
+    TokenStream visitor = visitor_value(params);
     TokenStream final_expr;
     switch (target.kind) {
         case Kind::BracedStruct:
@@ -318,7 +301,7 @@ ExprOrBlock gen_struct_deserializer(const DeParams& params, const syntax::Vector
         #final_expr
     )",
                                     {{"identifier", std::move(identifier).take_statements()},
-                                     {"visitor_declaration", visitor_declaration(params, generics, expecting, std::move(methods))},
+                                     {"visitor_declaration", visitor_declaration(params, expecting, std::move(methods))},
                                      {"seed_impl", seed_impl},
                                      {"fields_const", fields_const},
                                      {"final_expr", std::move(final_expr)}}));

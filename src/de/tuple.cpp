@@ -8,7 +8,6 @@
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
-#include "syntax/generics_split.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/stop.hpp"
@@ -31,10 +30,6 @@ std::size_t tuple_read_count(const syntax::Vector<FieldModel>& fields) {
     for (const FieldModel& field : fields)
         if (seq_field_not_skipped(field)) ++count;
     return count;
-}
-
-bool is_unskipped_flatten(const FieldModel& field) {
-    return field.attrs.flatten() && !field.attrs.skip_deserializing();
 }
 
 // The text of a short sequence: the caller's text with the element count.
@@ -97,7 +92,7 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
     } else {
         TokenStream value;
         if (const syntax::ExprPath* with = field.attrs.deserialize_with())
-            value = quote_spanned(syntax::first_span(syntax::tokens_of(*with)), "#path(#e)?",
+            value = quote_spanned(path_location(*with), "#path(#e)?",
                                   {{"path", *with}, {"e", syntax::make_ident("__e")}});
         else
             value = quote("#read(__e)?",
@@ -119,6 +114,8 @@ TokenStream gen_visit_newtype_struct(const TokenStream& construct, const DeParam
 }
 
 }  // namespace
+
+bool is_unskipped_flatten(const FieldModel& field) { return field.attrs.flatten() && !field.attrs.skip_deserializing(); }
 
 bool has_unskipped_flatten(const syntax::Vector<FieldModel>& fields) {
     for (const FieldModel& field : fields)
@@ -150,7 +147,7 @@ TokenStream into_visitor_value(const DeParams& params, TokenStream value) {
     if (!params.any_getter) return value;
     return quote("_zelto::__private229::Into::<#this_type #ty_generics>::into(#value)",
                  {{"this_type", params.type_path},
-                  {"ty_generics", syntax::type_generics_tokens(params.bounded_generics)},
+                  {"ty_generics", params.generics.ty_generics},
                   {"value", value}});
 }
 
@@ -187,7 +184,6 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
                                    const ContainerAttrs& attrs, TupleDeTarget target) {
     if (has_unskipped_flatten(fields)) stop("tuples and tuple variants cannot have flatten fields");
     std::size_t read_count = tuple_read_count(fields);
-    DeGenerics generics = params.split_generics();
     TokenStream construct = constructor_path(params, target.variant);
 
     syntax::String expecting =
@@ -203,7 +199,7 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
     ExprOrBlock seq_body = gen_visit_seq_body(construct, params, fields, SeqResult::Positional, attrs, expecting);
     methods.append(visit_seq_method(params, fields, std::move(seq_body)));
 
-    TokenStream visitor = visitor_value(params, generics);
+    TokenStream visitor = visitor_value(params);
     syntax::Literal field_count = syntax::integer_literal(read_count, "usize");
     TokenStream dispatch;
     switch (target.kind) {
@@ -226,7 +222,7 @@ ExprOrBlock gen_tuple_deserializer(const DeParams& params, const syntax::Vector<
             break;
     }
     return ExprOrBlock::block(quote("#declaration #dispatch",
-                                    {{"declaration", visitor_declaration(params, generics, expecting, std::move(methods))},
+                                    {{"declaration", visitor_declaration(params, expecting, std::move(methods))},
                                      {"dispatch", dispatch}}));
 }
 

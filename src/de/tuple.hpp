@@ -49,7 +49,9 @@ ExprOrBlock gen_visit_seq_body(const syntax::TokenStream& construct, const DePar
 syntax::TokenStream visit_seq_method(const DeParams& params, const syntax::Vector<internals::FieldModel>& fields,
                                      ExprOrBlock body);
 
-// Some field is `flatten` and read when deserializing.
+// The field is `flatten` and read when deserializing.
+bool is_unskipped_flatten(const internals::FieldModel& field);
+// Some field is.
 bool has_unskipped_flatten(const syntax::Vector<internals::FieldModel>& fields);
 
 // The path before the value's fields: the derived type in value position,

@@ -15,7 +15,6 @@ using syntax::quote;
 
 ExprOrBlock gen_unit_struct_deserializer(const DeParams& params, const internals::ContainerModel& model) {
     const internals::ContainerAttrs& attrs = model.attrs;
-    DeGenerics generics = params.split_generics();
     syntax::String expecting = expecting_text(attrs.expecting(), "unit struct " + params.type_name_text());
     TokenStream visit_unit = quote(R"(
         #[inline]
@@ -31,9 +30,9 @@ ExprOrBlock gen_unit_struct_deserializer(const DeParams& params, const internals
         #visitor_declaration
         _zelto::Deserializer::deserialize_unit_struct(__deserializer, #de_name, #visitor,)
     )",
-                                    {{"visitor_declaration", visitor_declaration(params, generics, expecting, std::move(visit_unit))},
+                                    {{"visitor_declaration", visitor_declaration(params, expecting, std::move(visit_unit))},
                                      {"de_name", attrs.wire_names().de_name()},
-                                     {"visitor", visitor_value(params, generics)}}));
+                                     {"visitor", visitor_value(params)}}));
 }
 
 }  // namespace zelto::de

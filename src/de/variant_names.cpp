@@ -17,10 +17,6 @@ using syntax::quote;
 
 namespace {
 
-bool variant_name_table_and_identifier_is_kept(const VariantModel& variant) {
-    return !variant.attrs.skip_deserializing();
-}
-
 bool variant_name_table_and_identifier_is_other(const VariantModel& variant) { return variant.attrs.other(); }
 
 TokenStream variant_name_table_and_identifier_other_arm(std::size_t position) {
@@ -28,10 +24,12 @@ TokenStream variant_name_table_and_identifier_other_arm(std::size_t position) {
 }
 
 IdentEntry variant_name_table_and_identifier_ident_entry(std::size_t position, const VariantModel& variant) {
-    return {&variant.attrs.de_aliases(), field_ident_for_index(position)};
+    return {.accepted_names = &variant.attrs.de_aliases(), .ident = field_ident_for_index(position)};
 }
 
 }  // namespace
+
+bool variant_is_kept(const VariantModel& variant) { return !variant.attrs.skip_deserializing(); }
 
 VariantNameTable gen_variant_name_table_and_identifier(syntax::Slice<VariantModel> variants) {
     // Identifiers are numbered over every variant before the skipped ones go,
@@ -40,15 +38,18 @@ VariantNameTable gen_variant_name_table_and_identifier(syntax::Slice<VariantMode
     syntax::Optional<TokenStream> fallthrough;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const VariantModel& variant = variants[i];
-        if (!variant_name_table_and_identifier_is_kept(variant)) continue;
+        if (!variant_is_kept(variant)) continue;
         if (!fallthrough && variant_name_table_and_identifier_is_other(variant))
             fallthrough = variant_name_table_and_identifier_other_arm(i);
         entries.push_back(variant_name_table_and_identifier_ident_entry(i, variant));
     }
     TokenStream variants_const = name_table(IdentifierKind::Variant, entries);
-    ExprOrBlock identifier = gen_identifier_enum({std::move(entries), IdentifierKind::Variant, false, syntax::nullopt,
-                                                  std::move(fallthrough)});
-    return {std::move(variants_const), std::move(identifier)};
+    ExprOrBlock identifier = gen_identifier_enum({.entries = std::move(entries),
+                                                  .kind = IdentifierKind::Variant,
+                                                  .has_flatten = false,
+                                                  .catch_all_variant = syntax::nullopt,
+                                                  .fallthrough = std::move(fallthrough)});
+    return {.variants_const = std::move(variants_const), .identifier = std::move(identifier)};
 }
 
 }  // namespace zelto::de

@@ -1,5 +1,5 @@
-// What the tagged enum bodies share: the `VARIANTS` name table and the
-// variant identifier `__Field`.
+// What the enum bodies share: which variants they read, the `VARIANTS` name
+// table and the variant identifier `__Field`.
 #pragma once
 
 #include "fragment.hpp"
@@ -16,6 +16,9 @@ struct VariantNameTable {
     syntax::TokenStream variants_const;  // `const VARIANTS: ... = &[...];`
     ExprOrBlock identifier;              // `enum __Field` and its impls
 };
+
+// A variant without `skip_deserializing`: it has an identifier and an arm.
+bool variant_is_kept(const internals::VariantModel& variant);
 
 VariantNameTable gen_variant_name_table_and_identifier(syntax::Slice<internals::VariantModel> variants);
 

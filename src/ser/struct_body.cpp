@@ -47,7 +47,7 @@ ExprOrBlock emit_transparent_body(const internals::ContainerModel& model, const 
 
     TokenStream read = transparent_field_read(params, *chosen);
     if (const syntax::ExprPath* with = chosen->attrs.serialize_with())
-        return ExprOrBlock::block(quote_spanned(syntax::first_span(syntax::tokens_of(*with)),
+        return ExprOrBlock::block(quote_spanned(path_location(*with),
                                                 "#path(#read, #serializer)",
                                                 {{"path", *with},
                                                  {"read", read},

@@ -22,7 +22,7 @@ TokenStream emit_with_wrapper(const SerParams& params, const syntax::ExprPath& p
     // The call's punctuation sits at the attribute's literal, like the path,
     // so that a mismatched function signature is reported there.
     TokenStream call = syntax::quote_spanned(
-        syntax::first_span(syntax::tokens_of(path)), "#path(#(#self_.values.#n, )* #s)",
+        path_location(path), "#path(#(#self_.values.#n, )* #s)",
         {{"path", path}, {"self_", syntax::make_ident("self")}, {"n", positions},
          {"s", syntax::make_ident("__s")}});
     HiddenType wrapper = emit_hidden_type(

@@ -13,6 +13,7 @@
 #include "de/body.hpp"
 #include "de/de.hpp"
 #include "de/deserialize_with.hpp"
+#include "de/identifier.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
 #include "internals/ast.hpp"
@@ -114,7 +115,7 @@ class DeGenericsViews : public testing::TestWithParam<GenericsCase> {};
 
 TEST_P(DeGenericsViews, ImplAndTypeGenerics) {
     Built b = built_de(GetParam().input);
-    de::DeGenerics generics = b.params.split_generics();
+    const de::DeGenerics& generics = b.params.generics;
     EXPECT_TRUE(tokens_match(generics.de_impl_generics, GetParam().impl_generics));
     EXPECT_TRUE(tokens_match(generics.de_ty_generics, GetParam().type_generics));
 }
@@ -313,7 +314,12 @@ TEST(DeSimpleBodies, UnitStruct) {
 TEST(DeStops, UnreachableStatesNameTheirReason) {
     Built enumeration = built_de("enum E { A }");
     EXPECT_EQ(stop_message([&] { de::gen_transparent_body(enumeration.model(), enumeration.params); }),
-              "internal error: entered unreachable code");
+              "internal error: entered unreachable code: a transparent container is not a struct");
+    EXPECT_EQ(stop_message([&] {
+                  de::gen_identifier_container_body(enumeration.params, enumeration.model().body.as_enum()->variants,
+                                                    enumeration.model().attrs);
+              }),
+              "internal error: entered unreachable code: an identifier body for a container that is no identifier");
 
     Built plain = built_de("struct S { a: u8 }");
     EXPECT_EQ(stop_message([&] { de::gen_transparent_body(plain.model(), plain.params); }),

@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "internals/ctxt.hpp"
+#include "private_module.hpp"
 #include "self_path.hpp"
+#include "support/invisible.hpp"
 #include "support/model_build.hpp"
 #include "support/string_print.hpp"
 #include "syntax/parse.hpp"
+#include "syntax/source_map.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;
@@ -15,6 +19,13 @@ namespace {
 using zelto::test::lex_source;
 
 String printed(StringView text) { return lex_source(text).tokens.to_string(); }
+
+// A location read off a node is the span of the node's first printed token.
+template <class Node>
+void expect_at_first_token(Span location, const Node& node, StringView text) {
+    EXPECT_EQ(location, first_span(tokens_of(node))) << text;
+    EXPECT_FALSE(location.is_call_site()) << text;
+}
 
 }  // namespace
 
@@ -103,12 +114,82 @@ TEST(FieldLocation, IsTheSpanOfTheFieldsFirstToken) {
         "struct S([u8; 2]);",
         "struct S(&'static str);",
         "struct S(<u8 as X>::Y);",
+        "struct S(<u8>::Y);",
         "struct S(::a::B);",
+        "struct S(fn(u8) -> u8);",
+        "struct S(for<'a> fn(&'a u8));",
+        "struct S(unsafe fn());",
+        "struct S(extern \"C\" fn());",
+        "struct S(impl X);",
+        "struct S(dyn X + Send);",
+        "struct S(X + Send);",
+        "struct S((X) + Send);",
+        "struct S(?Sized + X);",
+        "struct S(for<'a> X<'a> + Send);",
+        "struct S('static + X);",
+        "struct S((u8));",
+        "struct S(*const u8);",
+        "struct S(&mut u8);",
+        "struct S([u8]);",
+        "struct S(());",
+        "struct S(m!(u8));",
+        "struct S(::m!(u8));",
+        "struct S(_);",
+        "struct S(!);",
     };
     for (const char* text : definitions) {
         auto built = zelto::test::model_of(text);
         const internals::FieldModel& field = built->field(0);
-        EXPECT_EQ(field_location(field), first_span(tokens_of(field.source))) << text;
-        EXPECT_FALSE(field_location(field).is_call_site()) << text;
+        expect_at_first_token(field_location(field), field.source, text);
     }
+}
+
+// A type that a macro hands over in an invisible group starts at the group.
+TEST(FieldLocation, OfATypeInAnInvisibleGroupIsTheGroupsOpening) {
+    SourceMap map;
+    auto input = parse_derive_input(zelto::test::lex_marked("struct S(«Vec<u8>», pub «u8»);", map));
+    ASSERT_TRUE(input.ok());
+    internals::ErrorCollector collector;
+    auto model =
+        internals::ContainerModel::build(collector, *input, internals::DeriveKind::Serialize, private_module_ident());
+    ASSERT_TRUE(model);
+    for (const internals::FieldModel& field : model->body.as_struct()->fields)
+        expect_at_first_token(field_location(field), field.source, "a field in a group");
+    EXPECT_FALSE(collector.finish());
+}
+
+TEST(VariantLocation, IsTheSpanOfTheVariantsFirstToken) {
+    const char* definitions[] = {
+        "enum E { A }",
+        "enum E { r#A }",
+        "enum E { A(u8) }",
+        "enum E { A { a: u8 } }",
+        "enum E { #[zelto(rename = \"a\")] A(u8) }",
+        "enum E { /// text\n A }",
+    };
+    for (const char* text : definitions) {
+        auto built = zelto::test::model_of(text);
+        const internals::VariantModel& variant = built->variant(0);
+        expect_at_first_token(variant_location(variant), variant.source, text);
+    }
+}
+
+TEST(PathLocation, IsTheSpanOfThePathsFirstToken) {
+    const char* paths[] = {
+        "f",         "r#f",           "a::b",   "a::<u8>::b", "::a::b",    "crate::a",
+        "self::a",   "super::a",      "Self::a", "<T>::f",    "<T as X>::f", "<T as ::X>::f",
+        "<[u8]>::f", "<Vec<u8> as X>::f",
+    };
+    for (const char* text : paths) {
+        auto source = lex_source(text);
+        auto path = parse_expr_path(source.tokens);
+        ASSERT_TRUE(path.ok()) << text;
+        expect_at_first_token(path_location(*path), *path, text);
+        EXPECT_EQ(path_location(*path), first_span(source.tokens)) << text;
+    }
+    // A path given in an attribute is read at the attribute's literal.
+    auto built = zelto::test::model_of(R"(struct S { #[zelto(serialize_with = "<u8 as X>::f")] a: u8 })");
+    const syntax::ExprPath* with = built->field(0).attrs.serialize_with();
+    ASSERT_TRUE(with);
+    expect_at_first_token(path_location(*with), *with, "serialize_with");
 }
