@@ -16,13 +16,10 @@ struct Stop {
 
 [[noreturn]] inline void stop(syntax::String message) { throw Stop{std::move(message)}; }
 
-// For states that validation rules out.
+// For states that validation rules out; the reason names the state.
 [[noreturn]] inline void unreachable(syntax::StringView reason) {
-    syntax::String m = "internal error: entered unreachable code";
-    if (!reason.empty()) {
-        m += ": ";
-        m += reason;
-    }
+    syntax::String m = "internal error: entered unreachable code: ";
+    m += reason;
     stop(std::move(m));
 }
 
