@@ -21,7 +21,7 @@ ReplyBytes expand_or_throw(syntax::StringView request, Derive derive) {
                                           syntax::to_string(syntax::kMaxNesting) + " groups");
         return encode_tokens_reply(error.to_compile_errors());
     }
-    return encode_tokens_reply(derive(decoded.get_if<DecodedRequest>()->stream));
+    return encode_tokens_reply(derive(decoded.get<DecodedRequest>().stream));
 }
 
 }  // namespace

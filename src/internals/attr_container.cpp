@@ -18,7 +18,7 @@ enum class ItemKind { NamedStruct, TupleStruct, UnitStruct, Enum, Union };
 ItemKind item_kind(const syntax::DeriveInput& item) {
     if (item.data.is<syntax::DataEnum>()) return ItemKind::Enum;
     if (item.data.is<syntax::DataUnion>()) return ItemKind::Union;
-    const syntax::Fields& fields = item.data.get_if<syntax::DataStruct>()->fields;
+    const syntax::Fields& fields = item.data.get<syntax::DataStruct>().fields;
     if (fields.is<syntax::FieldsNamed>()) return ItemKind::NamedStruct;
     if (fields.is<syntax::FieldsUnnamed>()) return ItemKind::TupleStruct;
     return ItemKind::UnitStruct;
@@ -149,7 +149,7 @@ private:
         }
         if (kind_ == ItemKind::UnitStruct) {
             // A unit struct has no field tokens: the message lands at the call site.
-            c_.report_at_tokens(item_.data.get_if<syntax::DataStruct>()->fields,
+            c_.report_at_tokens(item_.data.get<syntax::DataStruct>().fields,
                                 "#[zelto(default)] can only be used on structs that have fields");
             return syntax::ok_status();
         }
@@ -297,7 +297,7 @@ IdentifierRole resolve_identifier_role(const ErrorCollector& collector,
     if (const auto* data = item.data.get_if<syntax::DataStruct>())
         collector.report_at_tokens(data->struct_token.span, message);
     else
-        collector.report_at_tokens(item.data.get_if<syntax::DataUnion>()->union_token.span, message);
+        collector.report_at_tokens(item.data.get<syntax::DataUnion>().union_token.span, message);
     return IdentifierRole::NotIdentifier;
 }
 

@@ -248,7 +248,7 @@ void store_case_rules(const ErrorCollector& collector, const syntax::Path& keywo
         if (auto rule = parsed.get_if<CaseRule>())
             slot.assign(keyword_path, *rule);
         else if (report)
-            collector.report_at_tokens(*lit, parsed.get_if<CaseRuleError>()->message());
+            collector.report_at_tokens(*lit, parsed.get<CaseRuleError>().message());
     };
     store(literals.serialize, rules.serialize, true);
     store(literals.deserialize, rules.deserialize, !single_form);

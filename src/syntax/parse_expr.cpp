@@ -182,7 +182,7 @@ bool begins_control_flow(const ParseStream& in) {
 [[gnu::noinline]] Result<Expr> parse_path_expr(ParseStream& in) {
     std::size_t start = in.position();
     Expr e = ExprPath();
-    ExprPath& qpath = *e.get_if<ExprPath>();
+    ExprPath& qpath = e.get<ExprPath>();
     ZELTO_CHECK(parse_qualified_path(in, PathStyle::Expr, qpath.qself, qpath.path));
     if (!qpath.qself && peek_macro_bang(in)) return Expr(ExprMacro{finish_macro(in, std::move(qpath.path))});
     if (in.peek_group(Delimiter::Brace)) {

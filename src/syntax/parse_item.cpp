@@ -11,7 +11,7 @@ Status parse_meta(ParseStream& in, Meta& out) {
         return inner.expect_end();
     }
     // A default made meta is a path: the path is read into it.
-    Path& path = *out.get_if<MetaPath>();
+    Path& path = out.get<MetaPath>();
     ZELTO_CHECK(parse_path(in, PathStyle::Mod, path));
     if (auto t = in.peek(); t && t->group() && t->group()->delimiter != Delimiter::None) {
         const Group& g = *in.next()->group();
@@ -138,11 +138,11 @@ Status parse_fields_named(ParseStream& in, FieldsNamed& out) {
 Status parse_fields(ParseStream& in, bool named, Fields& out) {
     if (named) {
         out = FieldsNamed();
-        return parse_fields_named(in, *out.get_if<FieldsNamed>());
+        return parse_fields_named(in, out.get<FieldsNamed>());
     }
     ZELTO_TRY(group, in.parse_group(Delimiter::Parenthesis));
     out = FieldsUnnamed{DelimSpan::of(*group), {}};
-    return parse_field_list(in, *group, false, out.get_if<FieldsUnnamed>()->unnamed);
+    return parse_field_list(in, *group, false, out.get<FieldsUnnamed>().unnamed);
 }
 
 Status parse_variant(ParseStream& in, Variant& v) {
@@ -167,7 +167,7 @@ Status parse_variant(ParseStream& in, Variant& v) {
 
 Status parse_struct_body(ParseStream& in, DeriveInput& input, Ident struct_token) {
     input.data = DataStruct{std::move(struct_token), FieldsUnit{}, nullopt};
-    DataStruct& data = *input.data.get_if<DataStruct>();
+    DataStruct& data = input.data.get<DataStruct>();
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
     if (in.peek_group(Delimiter::Brace)) {
@@ -191,7 +191,7 @@ Status parse_enum_body(ParseStream& in, DeriveInput& input, Ident enum_token) {
     input.generics.where_clause = std::move(where);
     ZELTO_TRY(group, in.parse_group(Delimiter::Brace));
     input.data = DataEnum{std::move(enum_token), DelimSpan::of(*group), {}};
-    auto& variants = input.data.get_if<DataEnum>()->variants;
+    auto& variants = input.data.get<DataEnum>().variants;
     ParseStream inner = in.enter(*group);
     while (!inner.is_empty()) {
         ZELTO_CHECK(parse_variant(inner, variants.pairs.emplace_back().value));
@@ -206,7 +206,7 @@ Status parse_union_body(ParseStream& in, DeriveInput& input, Ident union_token) 
     ZELTO_TRY(where, parse_where_clause(in));
     input.generics.where_clause = std::move(where);
     input.data = DataUnion{std::move(union_token), {}};
-    return parse_fields_named(in, input.data.get_if<DataUnion>()->fields);
+    return parse_fields_named(in, input.data.get<DataUnion>().fields);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ Result<ParenthesizedArgs> parse_parenthesized_args(ParseStream& in) {
     bool turbofish = in.peek_punct("::") && in.peek_punct("<", 2) && !in.peek_punct("<=", 2);
     if (turbofish || (style == PathStyle::Type && in.peek_punct("<") && !in.peek_punct("<="))) {
         out = AngleBracketedArgs();
-        ZELTO_CHECK(parse_angle_bracketed_args(in, *out.get_if<AngleBracketedArgs>()));
+        ZELTO_CHECK(parse_angle_bracketed_args(in, out.get<AngleBracketedArgs>()));
     } else if (style == PathStyle::Type && in.peek_group(Delimiter::Parenthesis)) {
         ZELTO_TRY(args, parse_parenthesized_args(in));
         out = std::move(args);
@@ -212,7 +212,7 @@ Result<Expr> parse_const_argument(ParseStream& in) {
         return Expr(ExprUnary{std::move(minus), Expr(ExprLit{*in.next()->literal()})});
     }
     Expr e = ExprPath();
-    ExprPath& path = *e.get_if<ExprPath>();
+    ExprPath& path = e.get<ExprPath>();
     ZELTO_CHECK(parse_qualified_path(in, PathStyle::Expr, path.qself, path.path));
     return e;
 }
@@ -249,7 +249,7 @@ bool peek_assoc_separator(const ParseStream& in) {
 // `Name = T`, `Name = 3` or `Name: Bounds`, with `Name` already read as `ty`.
 [[gnu::noinline]] Result<GenericArgument> finish_assoc_argument(ParseStream& in, Type& ty) {
     bool colon = in.peek_punct(":");
-    auto& segment = ty.get_if<TypePath>()->path.segments[0];
+    auto& segment = ty.get<TypePath>().path.segments[0];
     Optional<AngleBracketedArgs> generics;
     if (auto angle = segment.arguments.get_if<AngleBracketedArgs>()) generics = std::move(*angle);
     if (colon) {
@@ -278,7 +278,7 @@ Status parse_generic_argument(ParseStream& in, GenericArgument& out) {
     }
     if (begins_const_argument(in)) return parse_const_generic_argument(in, out);
     // A default made argument holds a default Type.
-    Type& ty = *out.get_if<Type>();
+    Type& ty = out.get<Type>();
     ZELTO_CHECK(parse_type(in, ty));
     if (peek_assoc_separator(in) && is_assoc_name(ty)) {
         ZELTO_TRY(assoc, finish_assoc_argument(in, ty));

@@ -155,7 +155,7 @@ Status parse_bare_fn_arg(ParseStream& in, BareFnArg& arg) {
 
 // `out` holds a default TypePath, which the path is read into.
 [[gnu::noinline]] Status parse_path_type(ParseStream& in, bool allow_plus, Type& out) {
-    TypePath& tp = *out.get_if<TypePath>();
+    TypePath& tp = out.get<TypePath>();
     ZELTO_CHECK(parse_qualified_path(in, PathStyle::Type, tp.qself, tp.path));
     if (!tp.qself && tp.path.segments.back().arguments.is_none() && peek_macro_bang(in)) {
         out = TypeMacro{finish_macro(in, std::move(tp.path))};
