@@ -22,9 +22,9 @@ const OPT_LEVEL: &str = "-Og";
 const HOT_OPT_LEVEL: &str = "-O1";
 pub const HOT_SOURCES: &[&str] = &[
     "bridge/wire.cpp",
+    "containers/string.cpp",
     "syntax/parse_stream.cpp",
     "syntax/quote.cpp",
-    "syntax/string.cpp",
     "syntax/template_lexer.cpp",
     "syntax/token.cpp",
 ];

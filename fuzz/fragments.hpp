@@ -7,7 +7,7 @@
 // `$i:ident` arrives as the identifier itself and so is left out.
 #pragma once
 
-#include "syntax/vector.hpp"
+#include "containers/vector.hpp"
 
 #include "syntax/ast.hpp"
 

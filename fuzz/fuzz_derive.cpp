@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "containers/stop.hpp"
 #include "fuzz_support.hpp"
 #include "lib.hpp"
-#include "syntax/stop.hpp"
 
 namespace {
 

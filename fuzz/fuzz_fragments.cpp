@@ -12,12 +12,12 @@
 #include <functional>
 #include <string_view>
 
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "fragments.hpp"
 #include "fuzz_support.hpp"
 #include "lib.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
 
 namespace {
 

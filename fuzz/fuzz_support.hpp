@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "syntax/function_ref.hpp"
+#include "containers/function_ref.hpp"
 #include "syntax/result.hpp"
 #include "syntax/token.hpp"
 

@@ -1,11 +1,11 @@
 #include "bound.hpp"
 
+#include "containers/sorted_set.hpp"
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "internals/ast.hpp"
-#include "syntax/sorted_set.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto {
 

@@ -5,9 +5,9 @@
 // Every operation takes the generics by reference and returns a changed copy.
 #pragma once
 
+#include "containers/string_view.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 struct ContainerModel;

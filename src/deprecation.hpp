@@ -3,10 +3,10 @@
 // already allow deprecated uses.
 #pragma once
 
-#include "syntax/vector.hpp"
+#include "containers/vector.hpp"
 
+#include "containers/optional.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/optional.hpp"
 
 namespace zelto {
 

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "syntax/one_of.hpp"
+#include "containers/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto {

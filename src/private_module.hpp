@@ -7,7 +7,7 @@
 // the model build makes, and `located_private_path`.
 #pragma once
 
-#include "syntax/string_view.hpp"
+#include "containers/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "containers/string.hpp"
 #include "internals/ast.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto {
 

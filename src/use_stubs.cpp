@@ -1,10 +1,10 @@
 #include "use_stubs.hpp"
 
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "internals/ast.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/string.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto {
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "bridge/wire.hpp"
-#include "syntax/stop.hpp"
+#include "containers/stop.hpp"
 #include "lib.hpp"
 #include "syntax/error.hpp"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "bridge/wire.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::bridge {

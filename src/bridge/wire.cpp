@@ -6,8 +6,8 @@
 #include <new>
 #include <utility>
 
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 
 namespace zelto::bridge {
 

@@ -1,7 +1,8 @@
 #include "de/body.hpp"
 
-#include "syntax/vector.hpp"
+#include "containers/vector.hpp"
 
+#include "containers/stop.hpp"
 #include "de/deserialize_with.hpp"
 #include "de/enum_.hpp"
 #include "de/identifier.hpp"
@@ -13,7 +14,6 @@
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
 
 namespace zelto::de {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "containers/optional.hpp"
 #include "de/body.hpp"
 #include "de/params.hpp"
 #include "deprecation.hpp"
@@ -9,7 +10,6 @@
 #include "internals/ctxt.hpp"
 #include "internals/receiver.hpp"
 #include "private_module.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 #include "use_stubs.hpp"
 #include "wrapper.hpp"

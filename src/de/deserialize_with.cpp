@@ -1,13 +1,13 @@
 #include "de/deserialize_with.hpp"
 
-#include "syntax/vector.hpp"
+#include "containers/vector.hpp"
 
+#include "containers/stop.hpp"
 #include "de/params.hpp"
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
 
 namespace zelto::de {
 

@@ -1,6 +1,6 @@
 #include "de/enum_.hpp"
 
-#include "syntax/optional.hpp"
+#include "containers/optional.hpp"
 
 #include "de/enum_adjacently.hpp"
 #include "de/enum_externally.hpp"

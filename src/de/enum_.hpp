@@ -2,8 +2,8 @@
 // `untagged` variant, and the choice by tagging style.
 #pragma once
 
+#include "containers/slice.hpp"
 #include "fragment.hpp"
-#include "syntax/slice.hpp"
 
 namespace zelto::internals {
 struct VariantModel;

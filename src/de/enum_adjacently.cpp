@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "de/enum_untagged.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -11,10 +14,7 @@
 #include "private_module.hpp"
 #include "self_path.hpp"
 #include "syntax/literal_build.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/string.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::de {
 

@@ -1,9 +1,9 @@
 // An adjacently tagged enum: a map or sequence of the tag and the content.
 #pragma once
 
+#include "containers/slice.hpp"
+#include "containers/string_view.hpp"
 #include "fragment.hpp"
-#include "syntax/slice.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 struct VariantModel;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "de/deserialize_with.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -12,9 +15,6 @@
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::de {
 

@@ -1,8 +1,8 @@
 // An externally tagged enum: the variant name, then its content.
 #pragma once
 
+#include "containers/slice.hpp"
 #include "fragment.hpp"
-#include "syntax/slice.hpp"
 
 namespace zelto::internals {
 struct VariantModel;

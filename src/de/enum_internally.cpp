@@ -1,5 +1,9 @@
 #include "de/enum_internally.hpp"
 
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "de/deserialize_with.hpp"
 #include "de/enum_untagged.hpp"
 #include "de/params.hpp"
@@ -9,11 +13,7 @@
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/literal_build.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::de {
 

@@ -1,9 +1,9 @@
 // An internally tagged enum: the tag is one entry of the variant's own map.
 #pragma once
 
+#include "containers/slice.hpp"
+#include "containers/string_view.hpp"
 #include "fragment.hpp"
-#include "syntax/slice.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 struct VariantModel;

@@ -1,5 +1,8 @@
 #include "de/enum_untagged.hpp"
 
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "de/deserialize_with.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -11,9 +14,6 @@
 #include "self_path.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::de {
 

@@ -2,9 +2,9 @@
 // on it in turn. The variant attempts serve the tagged styles too.
 #pragma once
 
+#include "containers/optional.hpp"
+#include "containers/slice.hpp"
 #include "fragment.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/slice.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
 #include "de/params.hpp"
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::de {
 

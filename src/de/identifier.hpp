@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
+#include "containers/optional.hpp"
+#include "containers/slice.hpp"
+#include "containers/sorted_set.hpp"
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "fragment.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/slice.hpp"
-#include "syntax/sorted_set.hpp"
-#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 struct SpannedName;

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "containers/optional.hpp"
+#include "containers/string_view.hpp"
 #include "fragment.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {

@@ -3,11 +3,11 @@
 // and the generics of the generated impls.
 #pragma once
 
+#include "containers/one_of.hpp"
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
 #include "internals/attr.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/one_of.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::internals {
 struct ContainerModel;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "containers/string.hpp"
 #include "de/deserialize_with.hpp"
 #include "de/identifier.hpp"
 #include "de/missing.hpp"
@@ -11,7 +12,6 @@
 #include "internals/ast.hpp"
 #include "self_path.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::de {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "containers/vector.hpp"
 #include "fragment.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 struct FieldModel;

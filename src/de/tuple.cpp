@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
 #include "de/deserialize_with.hpp"
 #include "de/missing.hpp"
 #include "de/params.hpp"
@@ -10,8 +12,6 @@
 #include "self_path.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::de {
 

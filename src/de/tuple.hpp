@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "fragment.hpp"
-#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 struct FieldModel;

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "containers/string.hpp"
 #include "de/params.hpp"
 #include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::de {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/vector.hpp"
 #include "de/identifier.hpp"
 #include "internals/ast.hpp"
 #include "self_path.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::de {
 

@@ -2,8 +2,8 @@
 // table and the variant identifier `__Field`.
 #pragma once
 
+#include "containers/slice.hpp"
 #include "fragment.hpp"
-#include "syntax/slice.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {

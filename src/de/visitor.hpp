@@ -4,9 +4,9 @@
 // runtime's traits, and its value.
 #pragma once
 
-#include "syntax/optional.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::de {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
 #include "internals/check.hpp"
-#include "syntax/stop.hpp"
 #include "syntax/literal_build.hpp"
 
 namespace zelto::internals {

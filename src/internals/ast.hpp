@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
+#include "containers/one_of.hpp"
+#include "containers/optional.hpp"
+#include "containers/vector.hpp"
 #include "internals/attr.hpp"
 #include "internals/ctxt.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/one_of.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 

@@ -7,16 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "containers/one_of.hpp"
+#include "containers/optional.hpp"
+#include "containers/sorted_set.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/name.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/one_of.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/sorted_set.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 

@@ -1,8 +1,8 @@
 #include "internals/attr_borrow.hpp"
 
+#include "containers/string.hpp"
 #include "internals/attr_readers.hpp"
 #include "internals/message.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::internals {
 namespace {

@@ -2,7 +2,7 @@
 // type tests that recognise borrowed strings and byte slices.
 #pragma once
 
-#include "syntax/optional.hpp"
+#include "containers/optional.hpp"
 
 #include "internals/attr.hpp"
 #include "internals/ctxt.hpp"

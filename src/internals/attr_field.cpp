@@ -1,12 +1,12 @@
 #include <utility>
 
+#include "containers/string.hpp"
 #include "internals/attr.hpp"
 #include "internals/attr_borrow.hpp"
 #include "internals/attr_readers.hpp"
 #include "internals/attr_slots.hpp"
 #include "internals/attr_store.hpp"
 #include "internals/message.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::internals {
 namespace {

@@ -7,18 +7,18 @@
 // once and which ends the reading of that list.
 #pragma once
 
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "internals/attr.hpp"
 #include "internals/attr_slots.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/lit_str.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/meta.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
 #include "syntax/result.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 

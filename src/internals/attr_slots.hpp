@@ -5,12 +5,12 @@
 
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "internals/ctxt.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "containers/string_view.hpp"
 #include "internals/attr.hpp"
 #include "internals/attr_slots.hpp"
 #include "internals/ctxt.hpp"
@@ -12,7 +13,6 @@
 #include "syntax/ast.hpp"
 #include "syntax/meta.hpp"
 #include "syntax/result.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::internals {
 

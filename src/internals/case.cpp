@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
 #include "internals/message.hpp"
-#include "syntax/stop.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/unicode.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "syntax/one_of.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/one_of.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 
 namespace zelto::internals {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
 #include "internals/message.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::internals {
 namespace {

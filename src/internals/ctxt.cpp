@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "syntax/stop.hpp"
+#include "containers/stop.hpp"
 
 namespace zelto::internals {
 

@@ -6,11 +6,11 @@
 // being finished is a program error and stops the expansion.
 #pragma once
 
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "syntax/error.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/string.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::internals {
 

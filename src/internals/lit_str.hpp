@@ -2,7 +2,7 @@
 // value with escapes resolved.
 #pragma once
 
-#include "syntax/string.hpp"
+#include "containers/string.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {

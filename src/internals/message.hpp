@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 
 namespace zelto::internals {
 

@@ -4,12 +4,12 @@
 
 #include <compare>
 
+#include "containers/sorted_set.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 #include "internals/attr_slots.hpp"
 #include "internals/case.hpp"
 #include "internals/lit_str.hpp"
-#include "syntax/sorted_set.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::internals {

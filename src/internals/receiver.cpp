@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
 #include "internals/respan.hpp"
-#include "syntax/stop.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/parse.hpp"
 

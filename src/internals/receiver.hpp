@@ -8,7 +8,7 @@
 // parameter types and macro types are left as written.
 #pragma once
 
-#include "syntax/optional.hpp"
+#include "containers/optional.hpp"
 
 #include "syntax/ast.hpp"
 

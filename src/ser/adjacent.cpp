@@ -1,14 +1,14 @@
 #include "ser/adjacent.hpp"
 
-#include "syntax/vector.hpp"
+#include "containers/vector.hpp"
 
+#include "containers/optional.hpp"
 #include "self_path.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/hidden_type.hpp"
 #include "ser/variant_body.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/literal_build.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
 
 namespace zelto::ser {

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "containers/string_view.hpp"
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::ser {
 

@@ -1,5 +1,7 @@
 #include "ser/enum_arms.hpp"
 
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
 #include "private_module.hpp"
 #include "self_path.hpp"
 #include "ser/adjacent.hpp"
@@ -7,8 +9,6 @@
 #include "ser/wrappers.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::ser {
 

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
-#include "syntax/string_view.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::ser {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "syntax/stop.hpp"
+#include "containers/stop.hpp"
 #include "self_path.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/literal_build.hpp"

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
+#include "containers/function_ref.hpp"
+#include "containers/optional.hpp"
+#include "containers/vector.hpp"
 #include "internals/ast.hpp"
 #include "length.hpp"
 #include "ser/params.hpp"
-#include "syntax/function_ref.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::ser {
 

@@ -4,10 +4,10 @@
 // `Serialize` impl.
 #pragma once
 
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "ser/params.hpp"
-#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::ser {
 

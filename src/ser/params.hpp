@@ -3,9 +3,9 @@
 // the impl.
 #pragma once
 
+#include "containers/string.hpp"
 #include "internals/ast.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::ser {
 

@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
 #include "deprecation.hpp"
 #include "internals/ast.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/receiver.hpp"
-#include "syntax/stop.hpp"
 #include "private_module.hpp"
 #include "ser/enum_arms.hpp"
 #include "ser/params.hpp"
@@ -16,7 +17,6 @@
 #include "syntax/quote.hpp"
 #include "use_stubs.hpp"
 #include "wrapper.hpp"
-#include "syntax/optional.hpp"
 
 namespace zelto::ser {
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
 #include "self_path.hpp"
 #include "ser/field_stmts.hpp"
 #include "ser/wrappers.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::ser {
 

@@ -2,7 +2,7 @@
 // one field (`transparent`) or through another type (`into`).
 #pragma once
 
-#include "syntax/vector.hpp"
+#include "containers/vector.hpp"
 
 #include "fragment.hpp"
 #include "internals/ast.hpp"

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "containers/one_of.hpp"
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "ser/params.hpp"
-#include "syntax/one_of.hpp"
-#include "syntax/string_view.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::ser {
 

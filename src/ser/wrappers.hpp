@@ -2,7 +2,7 @@
 // `serialize_with` function where a `Serialize` value is expected.
 #pragma once
 
-#include "syntax/vector.hpp"
+#include "containers/vector.hpp"
 
 #include "internals/ast.hpp"
 #include "ser/params.hpp"

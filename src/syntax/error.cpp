@@ -1,11 +1,9 @@
 #include "syntax/error.hpp"
 
-#include "syntax/stop.hpp"
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "syntax/literal_build.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/precondition.hpp"
 #include "syntax/result.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 
@@ -43,13 +41,5 @@ void wrong_result_access(bool wanted_value) {
     unreachable(wanted_value ? "the value of a result that holds an error"
                              : "the error of a result that holds a value");
 }
-
-void empty_optional_access() { unreachable("the value of an empty optional"); }
-
-void vector_index_out_of_range() { unreachable("an index past the end of a vector"); }
-
-void vector_too_long() { unreachable("a vector longer than memory can hold"); }
-
-void broken_precondition(const char* what) { unreachable(what); }
 
 }  // namespace zelto::syntax

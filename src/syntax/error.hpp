@@ -2,9 +2,9 @@
 // token, rendered as one compile-error invocation per message.
 #pragma once
 
-#include "syntax/string.hpp"
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 

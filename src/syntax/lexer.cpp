@@ -1,10 +1,10 @@
 #include "syntax/lexer.hpp"
 
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "syntax/literal_build.hpp"
 #include "syntax/scan.hpp"
-#include "syntax/string.hpp"
 #include "syntax/unicode.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 

@@ -1,9 +1,9 @@
 // The Rust lexer: text to token trees.
 #pragma once
 
+#include "containers/string_view.hpp"
 #include "syntax/result.hpp"
 #include "syntax/source_map.hpp"
-#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {

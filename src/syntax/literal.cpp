@@ -1,6 +1,6 @@
 #include "syntax/literal.hpp"
 
-#include "syntax/optional.hpp"
+#include "containers/optional.hpp"
 
 #include "syntax/scan.hpp"
 #include "syntax/unicode.hpp"

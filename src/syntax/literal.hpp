@@ -1,9 +1,9 @@
 // Reading literal tokens: their kind, decoded value and suffix.
 #pragma once
 
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 #include "syntax/result.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {

@@ -1,7 +1,7 @@
 #include "syntax/literal_build.hpp"
 
+#include "containers/string.hpp"
 #include "syntax/literal.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::syntax {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "syntax/string_view.hpp"
+#include "containers/string_view.hpp"
 #include "syntax/token.hpp"
 
 namespace zelto::syntax {

@@ -2,11 +2,11 @@
 // entries: `path`, `path = value` and `path(...)`.
 #pragma once
 
+#include "containers/function_ref.hpp"
+#include "containers/string.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/function_ref.hpp"
 #include "syntax/parse_stream.hpp"
 #include "syntax/result.hpp"
-#include "syntax/string.hpp"
 
 namespace zelto::syntax {
 

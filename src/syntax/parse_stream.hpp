@@ -9,10 +9,10 @@
 
 #include <cstddef>
 
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 #include "syntax/ast.hpp"
 #include "syntax/result.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::syntax {
 

@@ -3,8 +3,8 @@
 
 #include <utility>
 
+#include "containers/string_view.hpp"
 #include "syntax/parse_grammar.hpp"
-#include "syntax/string_view.hpp"
 
 // Evaluates a Result; returns its error from the enclosing function, or
 // binds `var` to its value (in place: parse frames stay small, which keeps

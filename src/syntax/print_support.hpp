@@ -1,8 +1,8 @@
 // Token-writing helpers shared by the printers.
 #pragma once
 
+#include "containers/string_view.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::syntax::print {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
 #include "syntax/lexer.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
 #include "syntax/template_lexer.hpp"
 
 namespace zelto::syntax {

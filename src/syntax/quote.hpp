@@ -15,10 +15,10 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "syntax/optional.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/optional.hpp"
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 

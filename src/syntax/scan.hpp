@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
+#include "containers/optional.hpp"
+#include "containers/string_view.hpp"
 #include "syntax/literal.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/string_view.hpp"
 
 namespace zelto::syntax::scan {
 

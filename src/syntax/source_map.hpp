@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "containers/vector.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::syntax {
 

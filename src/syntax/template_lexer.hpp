@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-#include "syntax/string_view.hpp"
+#include "containers/string_view.hpp"
 
 namespace zelto::syntax {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "syntax/one_of.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
-#include "syntax/vector.hpp"
+#include "containers/one_of.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 
 namespace zelto::syntax {
 

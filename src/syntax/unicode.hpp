@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 
 namespace zelto::syntax::unicode {
 

@@ -1,13 +1,13 @@
 // The value readers as the user meets them: messages and their locations.
 #include <gtest/gtest.h>
 
+#include "containers/vector.hpp"
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
 #include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/vector.hpp"
 
 using zelto::test::build_model;
 using zelto::test::Derive;

@@ -6,9 +6,9 @@
 
 #include "bridge/ffi.hpp"
 #include "bridge/wire.hpp"
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto::syntax;
 using zelto::bridge::expand;

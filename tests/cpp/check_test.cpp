@@ -2,11 +2,11 @@
 // transparent marking.
 #include <gtest/gtest.h>
 
+#include "containers/vector.hpp"
 #include "support/expand.hpp"
 #include "support/message_cases.hpp"
 #include "support/model_build.hpp"
 #include "support/string_print.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto::internals;
 using zelto::test::build_model;

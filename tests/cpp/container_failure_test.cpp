@@ -5,12 +5,12 @@
 // without leaking or destroying an element twice.
 #include <gtest/gtest.h>
 
+#include "containers/one_of.hpp"
+#include "containers/optional.hpp"
+#include "containers/sorted_set.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/one_of.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/sorted_set.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto::syntax;
 

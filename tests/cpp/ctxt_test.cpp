@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "internals/ctxt.hpp"
 #include "support/string_print.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

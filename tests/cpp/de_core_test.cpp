@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/vector.hpp"
 #include "de/body.hpp"
 #include "de/de.hpp"
 #include "de/deserialize_with.hpp"
@@ -20,8 +22,6 @@
 #include "support/model_build.hpp"
 #include "support/string_print.hpp"
 #include "syntax/generics_split.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::test {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "de/params.hpp"
 #include "internals/ast.hpp"
 #include "lib.hpp"
 #include "support/model_build.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::test {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
 #include "de/de.hpp"
 #include "ser/ser.hpp"
 #include "support/deep.hpp"
 #include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/stop.hpp"
 
 using namespace zelto;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "containers/vector.hpp"
 #include "lib.hpp"
 #include "support/expand.hpp"
 #include "support/string_print.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto;
 using zelto::test::lex_source;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "syntax/function_ref.hpp"
+#include "containers/function_ref.hpp"
 
 using namespace zelto::syntax;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "bound.hpp"
+#include "containers/stop.hpp"
 #include "ser/params.hpp"
 #include "support/model_build.hpp"
 #include "support/string_print.hpp"
 #include "syntax/generics_split.hpp"
-#include "syntax/stop.hpp"
 
 using namespace zelto;
 using namespace zelto::internals;

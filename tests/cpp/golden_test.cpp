@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "lib.hpp"
 #include "support/expand.hpp"
 #include "support/string_print.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::test {
 namespace {

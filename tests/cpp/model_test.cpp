@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "containers/optional.hpp"
+#include "containers/vector.hpp"
 #include "internals/ast.hpp"
 #include "support/expand.hpp"
 #include "support/model_build.hpp"
 #include "support/string_print.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::internals;

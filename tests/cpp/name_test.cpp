@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "containers/vector.hpp"
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/name.hpp"
 #include "support/message_cases.hpp"
 #include "support/string_print.hpp"
 #include "syntax/literal.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto::internals;
 using zelto::syntax::Ident;

@@ -3,11 +3,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "containers/one_of.hpp"
+#include "containers/string.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "support/two_states.hpp"
-#include "syntax/one_of.hpp"
-#include "syntax/string.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto::syntax;
 

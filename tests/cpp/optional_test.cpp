@@ -3,12 +3,12 @@
 #include <type_traits>
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "support/throwing_copy.hpp"
 #include "support/two_states.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

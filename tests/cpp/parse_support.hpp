@@ -6,10 +6,10 @@
 
 #include <string_view>
 
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/source_map.hpp"
-#include "syntax/vector.hpp"
 
 namespace parse_test {
 

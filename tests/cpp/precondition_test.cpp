@@ -5,16 +5,16 @@
 
 #include <utility>
 
+#include "containers/one_of.hpp"
+#include "containers/optional.hpp"
+#include "containers/slice.hpp"
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/one_of.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/result.hpp"
-#include "syntax/slice.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/literal_build.hpp"
-#include "syntax/optional.hpp"
 #include "syntax/quote.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
 #include "token_describe.hpp"
 
 using namespace zelto::syntax;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "containers/vector.hpp"
 #include "internals/receiver.hpp"
 #include "lib.hpp"
 #include "support/expand.hpp"
 #include "support/invisible.hpp"
 #include "support/string_print.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
 #include "support/string_print.hpp"
 #include "support/two_states.hpp"
 #include "syntax/result.hpp"
-#include "syntax/stop.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

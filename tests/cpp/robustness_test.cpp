@@ -6,12 +6,12 @@
 
 #include <cstddef>
 
+#include "containers/stop.hpp"
 #include "lib.hpp"
 #include "support/deep.hpp"
 #include "support/expand.hpp"
 #include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
-#include "syntax/stop.hpp"
 #include "syntax/token.hpp"
 
 using namespace zelto;

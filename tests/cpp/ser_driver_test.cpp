@@ -4,8 +4,8 @@
 
 #include <ostream>
 
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
-#include "syntax/vector.hpp"
 
 #include "ser_support.hpp"
 

@@ -2,17 +2,17 @@
 
 #include <utility>
 
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
 #include "fragment.hpp"
 #include "internals/ast.hpp"
 #include "internals/ctxt.hpp"
 #include "internals/receiver.hpp"
-#include "syntax/stop.hpp"
 #include "private_module.hpp"
 #include "ser/params.hpp"
 #include "ser/ser.hpp"
 #include "syntax/generics_split.hpp"
 #include "syntax/parse.hpp"
-#include "syntax/optional.hpp"
 
 namespace zelto::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "syntax/slice.hpp"
-#include "syntax/vector.hpp"
+#include "containers/slice.hpp"
+#include "containers/vector.hpp"
 
 using namespace zelto::syntax;
 

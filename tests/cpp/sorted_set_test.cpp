@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "containers/sorted_set.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
-#include "syntax/sorted_set.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto::syntax;
 

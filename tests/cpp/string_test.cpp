@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "containers/stop.hpp"
+#include "containers/string.hpp"
 #include "support/string_print.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/string.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "support/throwing_copy.hpp"
-#include "syntax/stop.hpp"
-#include "syntax/vector.hpp"
 
 using namespace zelto;
 using namespace zelto::syntax;

@@ -1,5 +1,5 @@
 // Each kind of a OneOf once: a second int could never be held.
-#include "syntax/one_of.hpp"
+#include "containers/one_of.hpp"
 
 using namespace zelto::syntax;
 

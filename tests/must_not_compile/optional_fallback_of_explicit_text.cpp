@@ -1,6 +1,6 @@
 // value_or converts its fallback implicitly, so not a view to a String.
-#include "syntax/optional.hpp"
-#include "syntax/string.hpp"
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
 
 using namespace zelto::syntax;
 

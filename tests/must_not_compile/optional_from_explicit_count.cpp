@@ -1,7 +1,7 @@
 // A count makes a Vector only explicitly, so it makes no optional Vector
 // implicitly either.
-#include "syntax/optional.hpp"
-#include "syntax/vector.hpp"
+#include "containers/optional.hpp"
+#include "containers/vector.hpp"
 
 using namespace zelto::syntax;
 

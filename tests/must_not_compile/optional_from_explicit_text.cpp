@@ -1,7 +1,7 @@
 // A view makes a String only explicitly, so it makes no optional String
 // implicitly either.
-#include "syntax/optional.hpp"
-#include "syntax/string.hpp"
+#include "containers/optional.hpp"
+#include "containers/string.hpp"
 
 using namespace zelto::syntax;
 

@@ -1,6 +1,6 @@
 // An optional of another type makes no value, even where that type
 // converts: an empty one would make an engaged optional.
-#include "syntax/optional.hpp"
+#include "containers/optional.hpp"
 
 using namespace zelto::syntax;
 

@@ -1,5 +1,5 @@
 // No string from a null pointer: it would take the length of nothing.
-#include "syntax/string.hpp"
+#include "containers/string.hpp"
 
 using namespace zelto::syntax;
 

@@ -1,5 +1,5 @@
 // No view of a null pointer: it would take the length of nothing.
-#include "syntax/string_view.hpp"
+#include "containers/string_view.hpp"
 
 using namespace zelto::syntax;
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "syntax/stop.hpp"
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
 #include "lib.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/source_map.hpp"
-#include "syntax/optional.hpp"
 
 namespace {
 

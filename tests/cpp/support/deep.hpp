@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "syntax/string.hpp"
+#include "containers/string.hpp"
 
 namespace zelto::test {
 

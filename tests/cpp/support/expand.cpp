@@ -1,9 +1,9 @@
 #include "support/expand.hpp"
 
-#include "syntax/stop.hpp"
+#include "containers/optional.hpp"
+#include "containers/stop.hpp"
 #include "lib.hpp"
 #include "syntax/lexer.hpp"
-#include "syntax/optional.hpp"
 
 namespace zelto::test {
 

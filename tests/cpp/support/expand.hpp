@@ -9,11 +9,11 @@
 #include <ostream>
 #include <string_view>
 
+#include "containers/stop.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "syntax/source_map.hpp"
-#include "syntax/stop.hpp"
 #include "syntax/token.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::test {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "containers/optional.hpp"
+#include "containers/vector.hpp"
 #include "support/string_print.hpp"
 #include "syntax/lexer.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::test {
 

@@ -2,11 +2,11 @@
 // and small printers for what attribute records hold.
 #pragma once
 
+#include "containers/sorted_set.hpp"
+#include "containers/vector.hpp"
 #include "internals/name.hpp"
 #include "support/expand.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/sorted_set.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::test {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string_view>
 
+#include "containers/optional.hpp"
+#include "containers/vector.hpp"
 #include "internals/ast.hpp"
 #include "internals/ctxt.hpp"
 #include "support/expand.hpp"
 #include "syntax/ast.hpp"
-#include "syntax/optional.hpp"
-#include "syntax/vector.hpp"
 
 namespace zelto::test {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 
 namespace zelto::syntax {
 

@@ -1,5 +1,5 @@
 // A slice of a temporary Vector dangles once the statement ends.
-#include "syntax/slice.hpp"
+#include "containers/slice.hpp"
 
 using namespace zelto::syntax;
 

@@ -1,5 +1,5 @@
 // A view of a temporary String dangles once the statement ends.
-#include "syntax/string.hpp"
+#include "containers/string.hpp"
 
 using namespace zelto::syntax;
 

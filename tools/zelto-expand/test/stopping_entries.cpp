@@ -1,7 +1,7 @@
 // Stands in for the core's expand entries (src/lib.cpp) in a build of
 // zelto-expand that its test uses: no real input makes the core stop, so
 // here every request does.
-#include "syntax/stop.hpp"
+#include "containers/stop.hpp"
 #include "lib.hpp"
 
 namespace zelto {

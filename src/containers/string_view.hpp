@@ -12,8 +12,8 @@
 #include <compare>
 #include <cstddef>
 
-#include "syntax/lifetime.hpp"
-#include "syntax/precondition.hpp"
+#include "containers/lifetime.hpp"
+#include "containers/precondition.hpp"
 
 namespace zelto::syntax {
 

@@ -9,9 +9,9 @@
 
 #include <cstddef>
 
-#include "syntax/lifetime.hpp"
-#include "syntax/precondition.hpp"
-#include "syntax/vector.hpp"
+#include "containers/lifetime.hpp"
+#include "containers/precondition.hpp"
+#include "containers/vector.hpp"
 
 namespace zelto::syntax {
 

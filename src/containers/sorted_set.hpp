@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "syntax/vector.hpp"
+#include "containers/vector.hpp"
 
 namespace zelto::syntax {
 

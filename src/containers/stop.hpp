@@ -1,12 +1,13 @@
 // A stop ends the expansion: an internal error, or a state no input may
 // reach. It unwinds to the compiler bridge, which reports a failed derive
-// carrying the message; nothing else catches it.
+// carrying the message; nothing else catches it. It sits with the containers
+// because they end in it too, when one of their preconditions breaks.
 #pragma once
 
 #include <utility>
 
-#include "syntax/string.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/string.hpp"
+#include "containers/string_view.hpp"
 
 namespace zelto {
 

@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "syntax/precondition.hpp"
+#include "containers/precondition.hpp"
 
 namespace zelto::syntax {
 

@@ -16,9 +16,9 @@
 #include <compare>
 #include <cstddef>
 
-#include "syntax/lifetime.hpp"
-#include "syntax/precondition.hpp"
-#include "syntax/string_view.hpp"
+#include "containers/lifetime.hpp"
+#include "containers/precondition.hpp"
+#include "containers/string_view.hpp"
 
 namespace zelto::syntax {
 

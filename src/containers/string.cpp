@@ -1,9 +1,9 @@
-#include "syntax/string.hpp"
+#include "containers/string.hpp"
 
 #include <cstdint>
 #include <new>
 
-#include "syntax/stop.hpp"
+#include "containers/stop.hpp"
 
 namespace zelto::syntax {
 namespace {

@@ -13,7 +13,7 @@
 // element's copy or construction throws, or memory runs out) is said at
 // it: "unchanged", "valid but changed" (every element whole, some of the
 // change made), or "never fails". Preconditions are checked where
-// ZELTO_CHECKED is defined (syntax/precondition.hpp).
+// ZELTO_CHECKED is defined (containers/precondition.hpp).
 #pragma once
 
 #include <cstddef>
@@ -23,8 +23,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "syntax/lifetime.hpp"
-#include "syntax/precondition.hpp"
+#include "containers/lifetime.hpp"
+#include "containers/precondition.hpp"
 
 namespace zelto::syntax {
 
