@@ -77,11 +77,12 @@ fn error_of<T: for<'de> Deserialize<'de> + Debug>(text: &str) -> String {
 
 #[test]
 fn bad_numbers_and_enum_values_name_what_was_found() {
-    let cases: [(fn(&str) -> String, String, &str); 13] = [
+    let cases: [(fn(&str) -> String, String, &str); 14] = [
         (error_of::<f64>, "1e400".into(), "number too large for a float at byte 0"),
         (error_of::<IgnoredAny>, "[-1e400]".into(), "number too large for a float at byte 1"),
         (error_of::<f64>, format!("1{}", "0".repeat(400)), "number too large for a float at byte 0"),
         (error_of::<Vec<f64>>, "[1,1.5e309]".into(), "number too large for a float at byte 3"),
+        (error_of::<f32>, "-1e39".into(), "invalid value: floating point `-1e39`, expected f32 at byte 5"),
         (error_of::<Adjacent>, r#"{"t":null,"c":1}"#.into(), "invalid type: unit value, expected variant of enum Adjacent at byte 9"),
         (error_of::<Adjacent>, r#"{"t":true}"#.into(), "invalid type: boolean `true`, expected variant of enum Adjacent at byte 9"),
         (error_of::<Adjacent>, r#"{"t":7}"#.into(), "invalid type: integer `7`, expected variant of enum Adjacent at byte 6"),
@@ -96,6 +97,7 @@ fn bad_numbers_and_enum_values_name_what_was_found() {
         assert_eq!(read(&text), message, "{}", text);
     }
     assert_eq!(from_str::<f64>("1e-400").unwrap(), 0.0);
+    assert_eq!(from_str::<f32>("3.4e38").unwrap(), 3.4e38);
 }
 
 #[test]

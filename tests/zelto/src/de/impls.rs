@@ -67,7 +67,8 @@ integer! {
 }
 
 /// Floats also accept integers, since text formats write `1.0` as `1`
-/// only by choice of the writer.
+/// only by choice of the writer. A finite value beyond the type's range is
+/// refused rather than read as infinity, which no writer takes back.
 macro_rules! float {
     ($($ty:ident $visitor:ident $method:ident $text:literal,)*) => {$(
         struct $visitor;
@@ -78,7 +79,11 @@ macro_rules! float {
                 formatter.write_str($text)
             }
             fn visit_f64<E: Error>(self, v: f64) -> Result<$ty, E> {
-                Ok(v as $ty)
+                let narrowed = v as $ty;
+                if narrowed.is_infinite() && v.is_finite() {
+                    return Err(E::invalid_value(Unexpected::Float(v), &self));
+                }
+                Ok(narrowed)
             }
             fn visit_i64<E: Error>(self, v: i64) -> Result<$ty, E> {
                 Ok(v as $ty)
