@@ -29,28 +29,18 @@ syntax::Lifetime call_site_lifetime(syntax::StringView name) {
 
 syntax::Lifetime de_lifetime() { return call_site_lifetime("de"); }
 
-syntax::PathSegment plain_segment(syntax::StringView name) { return syntax::PathSegment{syntax::make_ident(name), {}}; }
-
-// The trait paths of the bounds, made at the call site as the parser would
-// make them of their tokens, without quoting and parsing them for every
-// derive.
+// The trait paths of the bounds, made as nodes rather than quoted and
+// parsed for every derive.
 
 // `_zelto::__private229::Default`
-syntax::Path default_trait_path() {
-    syntax::Path path;
-    path.segments.push(plain_segment("_zelto"));
-    path.segments.push(plain_segment("__private229"));
-    path.segments.push(plain_segment("Default"));
-    return path;
-}
+syntax::Path default_trait_path() { return syntax::call_site_path({"_zelto", "__private229", "Default"}); }
 
 // `_zelto::Deserialize<#delife>`
 syntax::Path deserialize_trait_path(const BorrowSet& borrow_set) {
     syntax::AngleBracketedArgs args;
     args.args.push(syntax::GenericArgument(call_site_lifetime(borrow_set.is_static() ? "static" : "de")));
-    syntax::Path path;
-    path.segments.push(plain_segment("_zelto"));
-    path.segments.push(syntax::PathSegment{syntax::make_ident("Deserialize"), std::move(args)});
+    syntax::Path path = syntax::call_site_path({"_zelto", "Deserialize"});
+    path.segments.back().arguments = std::move(args);
     return path;
 }
 

@@ -16,14 +16,9 @@ bool variant_gets_ser_bound(const VariantAttrs& variant) {
     return !variant.skip_serializing() && !variant.serialize_with() && !variant.serialize_bound();
 }
 
-// `_zelto::Serialize` at the call site, made as the parser would make it
-// of those tokens, without quoting and parsing them for every derive.
-syntax::Path serialize_trait_path() {
-    syntax::Path path;
-    path.segments.pairs.push_back({syntax::PathSegment{syntax::make_ident("_zelto"), {}}, syntax::Sym<2>{}});
-    path.segments.pairs.push_back({syntax::PathSegment{syntax::make_ident("Serialize"), {}}, syntax::nullopt});
-    return path;
-}
+// `_zelto::Serialize`, made as a node rather than quoted and parsed for
+// every derive.
+syntax::Path serialize_trait_path() { return syntax::call_site_path({"_zelto", "Serialize"}); }
 
 }  // namespace
 

@@ -64,4 +64,10 @@ Path path_from_ident(Ident ident) {
     return p;
 }
 
+Path call_site_path(std::initializer_list<StringView> names) {
+    Path p;
+    for (StringView name : names) p.segments.push(PathSegment{Ident{String(name), Span::call_site()}, {}});
+    return p;
+}
+
 }  // namespace zelto::syntax

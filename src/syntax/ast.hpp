@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -754,6 +755,9 @@ const Expr& strip_expr_groups(const Expr& expr);
 bool path_equals_keyword(const Path& path, StringView keyword);
 // A one-segment path `ident` at the ident's span.
 Path path_from_ident(Ident ident);
+// The path `a::b::c` of plain segments at the call site, as the parser
+// would make it of those tokens.
+Path call_site_path(std::initializer_list<StringView> names);
 
 // ---------------------------------------------------------------------------
 // Printing: each node appends exactly the tokens it was parsed from.
